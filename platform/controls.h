@@ -1,0 +1,62 @@
+// Reading and writing the text of a box, and control arrays: boxes that
+// share one name and are told apart by an integer index. In a form the box
+// with index n of array Name is the widget named Name_n.
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+#include <map>
+#include <stdexcept>
+
+namespace platform
+{
+
+inline QString GetText(const QLineEdit* box)
+{
+    return box->text();
+}
+
+// Locked boxes take it too; "" clears the box.
+inline void SetText(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    // Show the start of a long result rather than its end.
+    box->setCursorPosition(0);
+}
+
+template <class Control> class ControlArray
+{
+  public:
+    // Collects the children of form named name_n; only those indices exist.
+    ControlArray(QWidget* form, const QString& name)
+    {
+        const QString prefix = name + QLatin1Char('_');
+        const QList<Control*> children = form->findChildren<Control*>();
+        for (Control* child : children) {
+            const QString objectName = child->objectName();
+            if (!objectName.startsWith(prefix))
+                continue;
+            bool isIndex = false;
+            const int index = objectName.mid(prefix.size()).toInt(&isIndex);
+            if (isIndex)
+                controls_[index] = child;
+        }
+    }
+
+    // An index the layout does not have is a programming error.
+    Control* operator()(int index) const
+    {
+        const auto found = controls_.find(index);
+        if (found == controls_.end())
+            throw std::out_of_range("no control with this index");
+        return found->second;
+    }
+
+    bool contains(int index) const { return controls_.count(index) != 0; }
+
+  private:
+    std::map<int, Control*> controls_;
+};
+
+} // namespace platform

@@ -1,0 +1,76 @@
+#include "shell/main.h"
+
+#include "platform/message.h"
+#include "platform/single_instance.h"
+#include "solvers/eq_v1_d1.h"
+
+#include <QStringList>
+
+namespace shell
+{
+
+using namespace platform;
+
+QString AboutText()
+{
+    const QStringList lines = {
+        QStringLiteral("تلمراز إهداء للأخوة والأخوات الطلبة والطالبات"),
+        QStringLiteral("إعداد: فريق تطوير تلمراز"),
+        QStringLiteral("صُنع للطلبة في كل مكان"),
+        QStringLiteral("للملاحظات: صفحة المشروع"),
+    };
+    QString text;
+    for (const QString& line : lines)
+        text += line + QLatin1String("\r\n");
+    return text;
+}
+
+main::main() : Window(6495, 4350)
+{
+    ui.setupUi(this);
+    ui.Image1->setPixmap(QPixmap(QStringLiteral(":/assets/banner.png")));
+    finishLayout();
+    SetStartWindow(this);
+
+    connect(ui.Command1, &QPushButton::clicked, this, &main::Command1_Click);
+    connect(ui.Command2, &QPushButton::clicked, this, &main::Command2_Click);
+    connect(ui.Command3, &QPushButton::clicked, this, &main::Command3_Click);
+    connect(ui.Command6, &QPushButton::clicked, this, &main::Command6_Click);
+    connect(ui.Command4, &QPushButton::clicked, this, &main::Command4_Click);
+    connect(ui.Command5, &QPushButton::clicked, this, &main::Command5_Click);
+    ui.Command1->setFocus();
+}
+
+void main::Form_Load()
+{
+    if (AnotherCopyRunning()) {
+        ShowMessage(QStringLiteral("عفواً .. لا يمكن تشغيل أكثر من نسخة من البرنامج"), style::Error,
+                    text::ProgramTitle);
+        CloseWindow(this);
+    }
+}
+
+void main::Command1_Click()
+{
+    OpenWindow<solvers::Eq_V1_D1>(Show::Modeless);
+}
+
+void main::Command2_Click() {}
+
+void main::Command3_Click() {}
+
+void main::Command6_Click() {}
+
+void main::Command4_Click()
+{
+    ShowMessage(AboutText(), style::Information, text::ProgramTitle);
+}
+
+void main::Command5_Click()
+{
+    if (ShowMessage(QStringLiteral("هل ترغب في الخروج من البرنامج ؟"), style::Question,
+                    QStringLiteral(" ")) == IDYES)
+        EndProgram();
+}
+
+} // namespace shell

@@ -1,0 +1,26 @@
+// Window Eq_V1_D1: the first-degree equation a س + b = 0. The coefficient a
+// is typed into Text1 and the constant b into Text2; the solve button writes
+// س = -b / a into the locked Text3, or a message says why it cannot.
+#pragma once
+
+#include "platform/windows.h"
+#include "ui_eq_v1_d1.h"
+
+namespace solvers
+{
+
+class Eq_V1_D1 : public platform::Window
+{
+    Q_OBJECT
+
+  public:
+    Eq_V1_D1();
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+
+    Ui::Eq_V1_D1 ui;
+};
+
+} // namespace solvers

@@ -1,0 +1,25 @@
+# Tests that drive the real windows on the offscreen platform.
+add_library(talmraz_test_support STATIC support/message_spy.cpp support/message_spy.h)
+target_include_directories(talmraz_test_support PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(talmraz_test_support PUBLIC Qt6::Widgets Qt6::Test)
+talmraz_warnings(talmraz_test_support)
+
+function(talmraz_add_gui_test name)
+  talmraz_add_test(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE talmraz_shell talmraz_test_support)
+endfunction()
+
+talmraz_add_gui_test(test_platform test_platform.cpp)
+add_executable(lock_probe support/lock_probe.cpp)
+target_link_libraries(lock_probe PRIVATE talmraz_platform)
+talmraz_warnings(lock_probe)
+add_dependencies(test_platform lock_probe)
+target_compile_definitions(test_platform PRIVATE LOCK_PROBE="$<TARGET_FILE:lock_probe>")
+
+talmraz_add_gui_test(test_shell test_shell.cpp)
+add_dependencies(test_shell talmraz)
+target_compile_definitions(test_shell PRIVATE TALMRAZ_BINARY="$<TARGET_FILE:talmraz>")
+talmraz_add_test(test_skip_rule test_skip_rule.cpp)
+target_link_libraries(test_skip_rule PRIVATE talmraz_solvers)
+
+talmraz_add_gui_test(test_eq_v1_d1 test_eq_v1_d1.cpp)

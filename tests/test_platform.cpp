@@ -1,0 +1,303 @@
+// Window services, the message box and the one-copy rule, driven for real.
+#include "platform/controls.h"
+#include "platform/layout.h"
+#include "platform/message.h"
+#include "platform/single_instance.h"
+#include "platform/windows.h"
+#include "tests/support/message_spy.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+
+using namespace platform;
+
+namespace
+{
+
+class Probe : public Window
+{
+    Q_OBJECT
+  public:
+    Probe() : Window(5220, 3825)
+    {
+        box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("Text1_5"));
+        button = new QPushButton(QStringLiteral("زر"), this);
+        button->setGeometry(10, 40, 80, 25);
+        connect(button, &QPushButton::clicked, this, [this] { ++clicks; });
+        finishLayout();
+    }
+    QLineEdit* box;
+    QPushButton* button;
+    int clicks = 0;
+};
+
+class ModalProbe : public Probe
+{
+    Q_OBJECT
+};
+
+class Refusing : public Probe
+{
+    Q_OBJECT
+  public:
+    void Form_Load() override { CloseWindow(this); }
+};
+
+// Starts a lock probe and returns once it has answered.
+QProcess* startProbe(QObject* parent)
+{
+    auto* probe = new QProcess(parent);
+    probe->start(QStringLiteral(LOCK_PROBE), {});
+    probe->waitForStarted();
+    return probe;
+}
+
+QString answerOf(QProcess* probe)
+{
+    if (!probe->canReadLine())
+        probe->waitForReadyRead(10000);
+    return QString::fromLatin1(probe->readLine()).trimmed();
+}
+
+void stop(QProcess* probe)
+{
+    probe->closeWriteChannel();
+    probe->waitForFinished(10000);
+}
+
+} // namespace
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void oneCopyPerUser()
+    {
+        QObject owner;
+        QProcess* first = startProbe(&owner);
+        QCOMPARE(answerOf(first), QStringLiteral("free"));
+        QProcess* second = startProbe(&owner);
+        QCOMPARE(answerOf(second), QStringLiteral("taken"));
+        stop(second);
+        stop(first);
+        // A normal exit leaves nothing behind, and the next copy starts.
+        QVERIFY(!QFile::exists(SingleInstanceLockPath()));
+        QProcess* third = startProbe(&owner);
+        QCOMPARE(answerOf(third), QStringLiteral("free"));
+        stop(third);
+    }
+
+    void killedCopyDoesNotBlockTheNext()
+    {
+        QObject owner;
+        QProcess* first = startProbe(&owner);
+        QCOMPARE(answerOf(first), QStringLiteral("free"));
+        ::kill(static_cast<pid_t>(first->processId()), SIGKILL);
+        first->waitForFinished(10000);
+        QProcess* next = startProbe(&owner);
+        QCOMPARE(answerOf(next), QStringLiteral("free"));
+        stop(next);
+    }
+
+    void copiesStartedTogetherLetExactlyOneRun()
+    {
+        for (int round = 0; round < 5; ++round) {
+            QObject owner;
+            QList<QProcess*> probes;
+            for (int i = 0; i < 4; ++i) {
+                auto* p = new QProcess(&owner);
+                p->start(QStringLiteral(LOCK_PROBE), {});
+                probes << p;
+            }
+            int free = 0;
+            for (QProcess* p : probes) {
+                QVERIFY(p->waitForStarted());
+                if (answerOf(p) == QLatin1String("free"))
+                    ++free;
+            }
+            QCOMPARE(free, 1);
+            for (QProcess* p : probes)
+                stop(p);
+        }
+    }
+
+    void windowRefusedInItsLoadIsNeverShown()
+    {
+        QVERIFY(!OpenWindow<Refusing>(Show::Modeless));
+        QCOMPARE(testing::VisibleWindowCount(), 0);
+    }
+
+    void oneInstancePerWindow()
+    {
+        auto* probe = OpenWindow<Probe>(Show::Modeless);
+        QVERIFY(probe && probe->isVisible());
+        SetText(probe->box, QStringLiteral("12"));
+        probe->showMinimized();
+        QCOMPARE(OpenWindow<Probe>(Show::Modeless), probe);
+        QVERIFY(!probe->isMinimized());
+        QCOMPARE(GetText(probe->box), QStringLiteral("12"));
+        QCOMPARE(testing::VisibleWindowCount(), 1);
+
+        CloseWindow(probe);
+        auto* again = OpenWindow<Probe>(Show::Modeless);
+        QVERIFY(again && again->isVisible());
+        QCOMPARE(GetText(again->box), QString());
+    }
+
+    void modalWindowBlocksTheOthersUntilItCloses()
+    {
+        auto* other = OpenWindow<Probe>(Show::Modeless);
+        QVERIFY(QTest::qWaitForWindowExposed(other));
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            auto* modal = qobject_cast<ModalProbe*>(QApplication::activeModalWidget());
+            QVERIFY(modal);
+            // A real click on the other window goes nowhere while the modal
+            // one is open, and reaches its button once it has closed.
+            QTest::mouseClick(other->windowHandle(), Qt::LeftButton, {},
+                              other->button->geometry().center());
+            QCOMPARE(other->clicks, 0);
+            QTest::mouseClick(modal->windowHandle(), Qt::LeftButton, {},
+                              modal->button->geometry().center());
+            QCOMPARE(modal->clicks, 1);
+            checked = true;
+            CloseWindow(modal);
+        });
+        QVERIFY(!OpenWindow<ModalProbe>(Show::Modal));
+        QVERIFY(checked);
+        QTest::mouseClick(other->windowHandle(), Qt::LeftButton, {},
+                          other->button->geometry().center());
+        QCOMPARE(other->clicks, 1);
+    }
+
+    void endProgramClosesEveryWindowAtOnce()
+    {
+        OpenWindow<Probe>(Show::Modeless);
+        OpenWindow<ModalProbe>(Show::Modeless);
+        QCOMPARE(testing::VisibleWindowCount(), 2);
+        EndProgram();
+        QCOMPARE(testing::VisibleWindowCount(), 0);
+        testing::RecoverFromEndProgram();
+    }
+
+    void messageBoxStyles_data()
+    {
+        QTest::addColumn<unsigned>("styleValue");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("how");
+
+        const QStringList ok{QStringLiteral("موافق")};
+        const QStringList yesNo{QStringLiteral("نعم"), QStringLiteral("لا")};
+        const int button = int(testing::Answer::Button);
+        QTest::newRow("error, OK")
+            << style::Error << int(QMessageBox::Critical) << ok << ok[0] << IDOK << button;
+        QTest::newRow("information, OK")
+            << style::Information << int(QMessageBox::Information) << ok << ok[0] << IDOK << button;
+        QTest::newRow("question, Yes") << style::Question << int(QMessageBox::Question) << yesNo
+                                       << yesNo[0] << IDYES << button;
+        QTest::newRow("question, No")
+            << style::Question << int(QMessageBox::Question) << yesNo << yesNo[1] << IDNO << button;
+        QTest::newRow("question, Escape is No")
+            << style::Question << int(QMessageBox::Question) << yesNo << QString() << IDNO
+            << int(testing::Answer::Escape);
+        QTest::newRow("question, close box is No")
+            << style::Question << int(QMessageBox::Question) << yesNo << QString() << IDNO
+            << int(testing::Answer::CloseBox);
+    }
+
+    void messageBoxStyles()
+    {
+        QFETCH(unsigned, styleValue);
+        QFETCH(int, icon);
+        QFETCH(QStringList, buttons);
+        QFETCH(QString, press);
+        QFETCH(int, answer);
+        QFETCH(int, how);
+
+        int pressed = 0;
+        const auto seen = testing::AnswerMessage(
+            [&] {
+                pressed = ShowMessage(QStringLiteral("السطر الأول\r\nالسطر الثاني"), styleValue,
+                                      QStringLiteral("تلمراز"));
+            },
+            press, testing::Answer(how));
+        QVERIFY(seen);
+        QCOMPARE(pressed, answer);
+        QCOMPARE(seen->title, QStringLiteral("تلمراز"));
+        QCOMPARE(seen->text, QStringLiteral("السطر الأول\nالسطر الثاني"));
+        QCOMPARE(int(seen->icon), icon);
+        QStringList shown = seen->buttons;
+        shown.sort();
+        buttons.sort();
+        QCOMPARE(shown, buttons);
+        QCOMPARE(seen->direction, Qt::RightToLeft);
+        QVERIFY(seen->textAlignment & Qt::AlignRight);
+        QVERIFY(seen->textAlignment & Qt::AlignAbsolute);
+    }
+
+    void controlArrayHasOnlyTheLayoutsIndices()
+    {
+        Probe probe;
+        ControlArray<QLineEdit> text1(&probe, QStringLiteral("Text1"));
+        QCOMPARE(text1(5), probe.box);
+        QVERIFY(!text1.contains(4));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, text1(4));
+    }
+
+    void layoutConventions()
+    {
+        Probe probe;
+        QCOMPARE(probe.size(), QSize(348, 255)); // 5220 x 3825 twips
+        QCOMPARE(probe.layoutDirection(), Qt::RightToLeft);
+        QVERIFY(!(probe.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(probe.windowFlags() & Qt::WindowMinimizeButtonHint);
+
+        QLabel label(&probe);
+        label.setProperty("foreColour", QStringLiteral("system:13"));
+        label.setProperty("layoutFont", QStringLiteral("Times New Roman,14.25,bold"));
+        QLineEdit result(&probe);
+        result.setProperty("backColour", QStringLiteral("system:24"));
+        ApplyLayout(&probe);
+        QCOMPARE(label.palette().color(QPalette::WindowText),
+                 QApplication::palette().color(QPalette::Highlight));
+        QCOMPARE(label.font().pointSizeF(), 14.25);
+        QVERIFY(label.font().bold());
+        QCOMPARE(label.font().families().value(0), QStringLiteral("Noto Naskh Arabic"));
+        QCOMPARE(result.palette().color(QPalette::Base),
+                 QApplication::palette().color(QPalette::ToolTipBase));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // Keep the one-copy lock of these tests apart from a copy the user runs.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QApplication app(argc, argv);
+    InitProgram(app);
+    TestPlatform test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_platform.moc"

@@ -1,0 +1,173 @@
+// The main menu: start-up beside another copy, the buttons, the about box and
+// the exit question, driven through the real windows and message boxes.
+#include "platform/controls.h"
+#include "platform/layout.h"
+#include "platform/message.h"
+#include "platform/single_instance.h"
+#include "platform/windows.h"
+#include "shell/main.h"
+#include "solvers/eq_v1_d1.h"
+#include "tests/support/message_spy.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace platform;
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+
+    shell::main* openMenu()
+    {
+        auto* menu = OpenWindow<shell::main>(Show::Modeless);
+        if (menu) {
+            QApplication::setActiveWindow(menu);
+            (void)QTest::qWaitForWindowActive(menu);
+        }
+        return menu;
+    }
+
+  private Q_SLOTS:
+    void cleanup()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Runs first, before this process holds the one-copy lock itself.
+    void secondCopyWarnsAndEndsWithoutAMenu()
+    {
+        QProcess first;
+        first.start(QStringLiteral(TALMRAZ_BINARY), {});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(SingleInstanceLockPath()), 10000);
+
+        shell::main* menu = nullptr;
+        const auto seen =
+            testing::AnswerMessage([&] { menu = OpenWindow<shell::main>(Show::Modeless); });
+        QVERIFY(seen);
+        QCOMPARE(seen->title, QStringLiteral("تلمراز"));
+        QCOMPARE(seen->text, QStringLiteral("عفواً .. لا يمكن تشغيل أكثر من نسخة من البرنامج"));
+        QCOMPARE(seen->icon, QMessageBox::Critical);
+        QVERIFY(!menu);
+        QCOMPARE(testing::VisibleWindowCount(), 0);
+        QCOMPARE(first.state(), QProcess::Running); // the first copy goes on
+        first.kill();
+        first.waitForFinished();
+
+        // With the first copy gone, the menu opens.
+        QVERIFY(openMenu());
+    }
+
+    void menuLayoutAndTabOrder()
+    {
+        shell::main* menu = openMenu();
+        QVERIFY(menu);
+        QCOMPARE(menu->windowTitle(), QStringLiteral("تلمراز"));
+        QCOMPARE(menu->size(), QSize(433, 290));
+        QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
+        QVERIFY(!menu->ui.Image1->pixmap().isNull());
+        QCOMPARE(QApplication::focusWidget(), menu->ui.Command1);
+
+        const QList<QWidget*> order = {menu->ui.Command2, menu->ui.Command6, menu->ui.Command3,
+                                       menu->ui.Command4, menu->ui.Command5, menu->ui.Command1};
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        // The right column holds the first-degree buttons and the about box.
+        QVERIFY(menu->ui.Command1->x() > menu->ui.Command2->x());
+        QCOMPARE(menu->ui.Command1->text(), QStringLiteral("معادلات الدرجة الأولى بمتغير واحد"));
+    }
+
+    void aboutTextEndsEachOfItsFourLinesWithCrLf()
+    {
+        const QString text = shell::AboutText();
+        QCOMPARE(text.count(QLatin1String("\r\n")), 4);
+        QCOMPARE(text.count(QLatin1Char('\r')), 4);
+        QCOMPARE(text.count(QLatin1Char('\n')), 4);
+        QVERIFY(text.endsWith(QLatin1String("\r\n")));
+        QVERIFY(
+            text.startsWith(QStringLiteral("تلمراز إهداء للأخوة والأخوات الطلبة والطالبات\r\n")));
+
+        shell::main* menu = openMenu();
+        const auto seen =
+            testing::AnswerMessage([&] { QTest::mouseClick(menu->ui.Command4, Qt::LeftButton); });
+        QVERIFY(seen);
+        QCOMPARE(seen->title, QStringLiteral("تلمراز"));
+        QCOMPARE(seen->icon, QMessageBox::Information);
+        QCOMPARE(seen->buttons, QStringList{QStringLiteral("موافق")});
+        QVERIFY(menu->isVisible());
+    }
+
+    void exitQuestionNoKeepsEverything()
+    {
+        shell::main* menu = openMenu();
+        QTest::mouseClick(menu->ui.Command1, Qt::LeftButton);
+        auto* solver = OpenWindow<solvers::Eq_V1_D1>(Show::Modeless);
+        SetText(solver->ui.Text1, QStringLiteral("7"));
+        const auto seen = testing::AnswerMessage(
+            [&] { QTest::mouseClick(menu->ui.Command5, Qt::LeftButton); }, QStringLiteral("لا"));
+        QVERIFY(seen);
+        QCOMPARE(seen->text, QStringLiteral("هل ترغب في الخروج من البرنامج ؟"));
+        QCOMPARE(seen->title, QStringLiteral(" "));
+        QCOMPARE(seen->icon, QMessageBox::Question);
+        QCOMPARE(testing::VisibleWindowCount(), 2);
+        QCOMPARE(GetText(solver->ui.Text1), QStringLiteral("7"));
+    }
+
+    void exitQuestionYesClosesEveryWindow()
+    {
+        shell::main* menu = openMenu();
+        QTest::mouseClick(menu->ui.Command1, Qt::LeftButton);
+        QCOMPARE(testing::VisibleWindowCount(), 2);
+        const auto seen = testing::AnswerMessage(
+            [&] { QTest::mouseClick(menu->ui.Command5, Qt::LeftButton); }, QStringLiteral("نعم"));
+        QVERIFY(seen);
+        QCOMPARE(testing::VisibleWindowCount(), 0);
+        testing::RecoverFromEndProgram();
+    }
+
+    void solverButtonRaisesItsOpenWindow()
+    {
+        shell::main* menu = openMenu();
+        QTest::mouseClick(menu->ui.Command1, Qt::LeftButton);
+        auto* first = OpenWindow<solvers::Eq_V1_D1>(Show::Modeless);
+        SetText(first->ui.Text1, QStringLiteral("3"));
+        QTest::mouseClick(menu->ui.Command1, Qt::LeftButton);
+        QCOMPARE(OpenWindow<solvers::Eq_V1_D1>(Show::Modeless), first);
+        QCOMPARE(GetText(first->ui.Text1), QStringLiteral("3"));
+        QCOMPARE(testing::VisibleWindowCount(), 2);
+    }
+
+    void closingTheMenuLeavesSolverWindowsUsable()
+    {
+        shell::main* menu = openMenu();
+        QTest::mouseClick(menu->ui.Command1, Qt::LeftButton);
+        auto* solver = OpenWindow<solvers::Eq_V1_D1>(Show::Modeless);
+        menu->close();
+        QVERIFY(solver->isVisible());
+        testing::TypeText(solver->ui.Text1, QStringLiteral("2"));
+        testing::TypeText(solver->ui.Text2, QStringLiteral("4"));
+        QTest::mouseClick(solver->ui.Command1, Qt::LeftButton);
+        QCOMPARE(GetText(solver->ui.Text3), QStringLiteral("-2"));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // Keep the one-copy lock of these tests apart from a copy the user runs.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QApplication app(argc, argv);
+    InitProgram(app);
+    TestShell test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_shell.moc"
