@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the number text conversions and their tests again with clang under
+# AddressSanitizer and UndefinedBehaviorSanitizer, runs the tests, then runs
+# the libFuzzer target for a bounded time. Fails on any finding.
+# Usage: tools/test_sanitized.sh [build-dir] (default build-asan)
+# FUZZ_SECONDS sets the fuzzing time (default 60).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=${1:-build-asan}
+fuzz_seconds=${FUZZ_SECONDS:-60}
+flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# Coverage instrumentation everywhere, so the fuzzer sees into the library.
+flags+=" -fsanitize=fuzzer-no-link"
+
+CC=clang CXX=clang++ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTALMRAZ_NUMBER_TEXT_ONLY=ON -DTALMRAZ_FUZZ=ON \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
+cmake --build "$build_dir" --parallel "$(nproc)"
+
+export ASAN_OPTIONS=abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$build_dir" --output-on-failure --timeout 600
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/corpus" "$work/artifacts"
+
+# Seeds in UTF-16LE: plain, Arabic digits and separators, marks, exponents,
+# range edges; then a few with lone surrogates and NUL written byte by byte.
+n=0
+for seed in "42" "-2.5" ".5" "5." "1,5" "١٢٣٫٥" "۱۲۳" "−3.5" "‏-1٢‎.5e3" "  7 " \
+    "1E-300" "2.5e+3" "1e309" "1e-400" "-0" "4.9406564584124654e-324" \
+    "2.4703282292062328e-324" "1.7976931348623157e308" "12e" "3.5.1" "abc" \
+    "0#.#####" "0.00" "#.##"; do
+    printf '%s' "$seed" | iconv -f UTF-8 -t UTF-16LE >"$work/corpus/seed$n"
+    n=$((n + 1))
+done
+printf '5\000\000\330' >"$work/corpus/surrogate"
+printf '7\000\000\000' >"$work/corpus/nul"
+
+"$build_dir/tests/fuzz_number_text" "$work/corpus" \
+    -max_total_time="$fuzz_seconds" -max_len=4096 -timeout=10 \
+    -artifact_prefix="$work/artifacts/" -print_final_stats=1 2>"$work/log" || {
+    tail -n 60 "$work/log"
+    for f in "$work/artifacts"/*; do
+        [ -e "$f" ] && echo "input: $(od -An -tx1 "$f" | head -n 4)"
+    done
+    echo "fuzz_number_text found a failure" >&2
+    exit 1
+}
+grep -E '^stat::number_of_executed_units|^Done' "$work/log" || true
+echo "Sanitized tests and fuzzing passed."
