@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -286,6 +287,13 @@ class TestPlatform : public QObject
         QCOMPARE(label.font().families().value(0), QStringLiteral("Noto Naskh Arabic"));
         QCOMPARE(result.palette().color(QPalette::Base),
                  QApplication::palette().color(QPalette::ToolTipBase));
+
+        // Qt's own strings, such as a box's context menu, speak Arabic.
+        std::unique_ptr<QMenu> menu(result.createStandardContextMenu());
+        const QString copy = menu->actions().value(4)->text();
+        QVERIFY2(std::any_of(copy.begin(), copy.end(),
+                             [](QChar c) { return c.script() == QChar::Script_Arabic; }),
+                 qPrintable(copy));
     }
 };
 
