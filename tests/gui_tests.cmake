@@ -23,3 +23,8 @@ talmraz_add_test(test_skip_rule test_skip_rule.cpp)
 target_link_libraries(test_skip_rule PRIVATE talmraz_solvers)
 
 talmraz_add_gui_test(test_eq_v1_d1 test_eq_v1_d1.cpp)
+talmraz_add_gui_test(test_eq_v2_d1 test_eq_v2_d1.cpp)
+talmraz_add_gui_test(test_eq_v1_d2 test_eq_v1_d2.cpp)
+talmraz_add_test(test_elimination test_elimination.cpp)
+target_link_libraries(test_elimination PRIVATE talmraz_solvers)
+talmraz_add_gui_test(test_frm1 test_frm1.cpp)

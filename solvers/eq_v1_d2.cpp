@@ -1,0 +1,88 @@
+#include "solvers/eq_v1_d2.h"
+
+#include "platform/controls.h"
+#include "platform/message.h"
+#include "platform/number_text.h"
+#include "solvers/skip_rule.h"
+
+#include <QPixmap>
+
+namespace solvers
+{
+
+using namespace platform;
+
+namespace
+{
+const QString NoRealSolution = QStringLiteral("عفواً لا يوجد حل حقيقي لهذه المعادلة !!");
+
+// A coefficient box's text as a number, read afresh by each statement.
+Real value(const QLineEdit* box)
+{
+    return Read(GetText(box));
+}
+} // namespace
+
+Eq_V1_D2::Eq_V1_D2() : Window(6660, 5190)
+{
+    ui.setupUi(this);
+    ui.Image1->setPixmap(QPixmap(QStringLiteral(":/assets/formula.png")));
+    finishLayout();
+    connect(ui.Command1, &QPushButton::clicked, this, &Eq_V1_D2::Command1_Click);
+    connect(ui.Command2, &QPushButton::clicked, this, &Eq_V1_D2::Command2_Click);
+    connect(ui.Command3, &QPushButton::clicked, this, &Eq_V1_D2::Command3_Click);
+    ui.Text1->setFocus();
+}
+
+void Eq_V1_D2::Command1_Click()
+{
+    if (!IsNumericText(GetText(ui.Text1)) || !IsNumericText(GetText(ui.Text2)) ||
+        !IsNumericText(GetText(ui.Text3))) {
+        ShowMessage(text::NotNumeric, style::Error, text::ErrorTitle);
+        SetText(ui.Text1, {});
+        SetText(ui.Text2, {});
+        SetText(ui.Text3, {});
+        return;
+    }
+    // With a = 0 both divisions would fail and leave the roots of an earlier
+    // equation beside this one.
+    if (value(ui.Text1).value() == 0) {
+        ShowMessage(text::ZeroRefused, style::Error, text::ErrorTitle);
+        return;
+    }
+    Working D;
+    D = value(ui.Text2) * value(ui.Text2) - value(ui.Text3) * (value(ui.Text1) * 4);
+    // An empty D would pass for 0 and give -b / 2a as both roots: wrong.
+    if (D.empty()) {
+        SetText(ui.Text4, {});
+        SetText(ui.Text5, {});
+        return;
+    }
+    if (D.number() < 0) {
+        ShowMessage(NoRealSolution, style::Error, text::ErrorTitle);
+        return;
+    }
+    // A root that fails empties its box rather than keep an earlier root.
+    Working first;
+    first = (-value(ui.Text2) + Sqrt(D())) / (value(ui.Text1) * 2);
+    SetText(ui.Text4, first.text());
+    Working second;
+    second = (-value(ui.Text2) - Sqrt(D())) / (value(ui.Text1) * 2);
+    SetText(ui.Text5, second.text());
+}
+
+void Eq_V1_D2::Command2_Click()
+{
+    CloseWindow(this);
+}
+
+void Eq_V1_D2::Command3_Click()
+{
+    SetText(ui.Text1, {});
+    SetText(ui.Text2, {});
+    SetText(ui.Text3, {});
+    SetText(ui.Text4, {});
+    SetText(ui.Text5, {});
+}
+
+} // namespace solvers
