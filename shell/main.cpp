@@ -3,6 +3,9 @@
 #include "platform/message.h"
 #include "platform/single_instance.h"
 #include "solvers/eq_v1_d1.h"
+#include "solvers/eq_v1_d2.h"
+#include "solvers/eq_v2_d1.h"
+#include "solvers/frm1.h"
 
 #include <QStringList>
 
@@ -55,11 +58,20 @@ void main::Command1_Click()
     OpenWindow<solvers::Eq_V1_D1>(Show::Modeless);
 }
 
-void main::Command2_Click() {}
+void main::Command2_Click()
+{
+    OpenWindow<solvers::Eq_V2_D1>(Show::Modeless);
+}
 
-void main::Command3_Click() {}
+void main::Command3_Click()
+{
+    OpenWindow<solvers::Eq_V1_D2>(Show::Modeless);
+}
 
-void main::Command6_Click() {}
+void main::Command6_Click()
+{
+    OpenWindow<solvers::frm1>(Show::Modal);
+}
 
 void main::Command4_Click()
 {

@@ -7,6 +7,9 @@
 #include "platform/windows.h"
 #include "shell/main.h"
 #include "solvers/eq_v1_d1.h"
+#include "solvers/eq_v1_d2.h"
+#include "solvers/eq_v2_d1.h"
+#include "solvers/frm1.h"
 #include "tests/support/message_spy.h"
 
 #include <QApplication>
@@ -70,5 +73,59 @@ int main(int argc, char* argv[])
             first->Command1_Click();
         },
         QStringLiteral("not-numeric"));
+
+    auto* quadratic = OpenWindow<solvers::Eq_V1_D2>(Show::Modeless);
+    save(quadratic, QStringLiteral("Eq_V1_D2"));
+    quadratic->ui.Text1->setText(QStringLiteral("1"));
+    quadratic->ui.Text2->setText(QStringLiteral("1"));
+    quadratic->ui.Text3->setText(QStringLiteral("-1"));
+    quadratic->Command1_Click();
+    save(quadratic, QStringLiteral("Eq_V1_D2-solved"));
+    saveMessage(
+        [quadratic] {
+            quadratic->ui.Text3->setText(QStringLiteral("1"));
+            quadratic->Command1_Click();
+        },
+        QStringLiteral("Eq_V1_D2-no-real-solution"));
+
+    auto* system = OpenWindow<solvers::Eq_V2_D1>(Show::Modeless);
+    save(system, QStringLiteral("Eq_V2_D1"));
+    const auto type = [system](const QStringList& values) {
+        const QList<QLineEdit*> boxes = {system->ui.Text1, system->ui.Text2, system->ui.Text5,
+                                         system->ui.Text3, system->ui.Text4, system->ui.Text6};
+        for (int i = 0; i < boxes.size(); ++i)
+            boxes.at(i)->setText(values.at(i));
+    };
+    type({QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("8"), QStringLiteral("1"),
+          QStringLiteral("-1.5"), QStringLiteral("-1")});
+    system->Command1_Click();
+    save(system, QStringLiteral("Eq_V2_D1-solved"));
+    saveMessage(
+        [system, type] {
+            type({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                  QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6")});
+            system->Command1_Click();
+        },
+        QStringLiteral("no-unique-solution"));
+
+    // Opened modeless here so the tool goes on while it is open.
+    auto* three = OpenWindow<solvers::frm1>(Show::Modeless);
+    save(three, QStringLiteral("frm1"));
+    const auto typeRows = [three](const QStringList& values) {
+        // Row by row: the three coefficients, then the right-hand side.
+        for (int i = 0; i < 12; ++i) {
+            const int n = i + 1;
+            (n % 4 == 0 ? three->b(n / 4) : three->Text1(n))->setText(values.at(i));
+        }
+    };
+    typeRows(QString(QStringLiteral("2 1 -1 8 -3 -1 2 -11 -2 1 2 -3")).split(QLatin1Char(' ')));
+    three->Command1_Click();
+    save(three, QStringLiteral("frm1-solved"));
+    saveMessage(
+        [three, typeRows] {
+            typeRows(QString(QStringLiteral("1 2 3 1 4 5 6 2 7 8 9 3")).split(QLatin1Char(' ')));
+            three->Command1_Click();
+        },
+        QStringLiteral("frm1-no-unique-solution"));
     return 0;
 }
