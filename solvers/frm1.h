@@ -1,0 +1,45 @@
+// Window frm1: a linear system of three equations in س, ص and ع. The
+// coefficients are typed into the control array Text1 (row i, variable j in
+// Text1(4 (i - 1) + j)) and the right-hand sides into b; the solve button
+// reads them leniently into the working storage, eliminates, substitutes
+// back (solvers/elimination.h) and writes the three values, rounded to five
+// decimals, into the locked boxes ans, or a message says why it cannot.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/windows.h"
+#include "solvers/elimination.h"
+#include "ui_frm1.h"
+
+namespace solvers
+{
+
+class frm1 : public platform::Window
+{
+    Q_OBJECT
+
+  public:
+    frm1();
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+
+    Ui::frm1 ui;
+    // Text1(1..3, 5..7, 9..11), b(1..3), ans(1..3); they look into the form,
+    // which setUpForm sets up first.
+    platform::ControlArray<QLineEdit> Text1;
+    platform::ControlArray<QLineEdit> b;
+    platform::ControlArray<QLineEdit> ans;
+
+  private:
+    QWidget* setUpForm();
+    Step ReadEquations();
+    bool AllBoxesNumeric() const;
+
+    // The window's working storage, kept from one solve to the next although
+    // each solve writes every entry before it reads it.
+    LinearSystem3 system;
+};
+
+} // namespace solvers
