@@ -106,7 +106,7 @@ int main(int argc, char* argv[])
                   QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6")});
             system->Command1_Click();
         },
-        QStringLiteral("no-unique-solution"));
+        QStringLiteral("Eq_V2_D1-no-unique-solution"));
 
     // Opened modeless here so the tool goes on while it is open.
     auto* three = OpenWindow<solvers::frm1>(Show::Modeless);
