@@ -65,9 +65,17 @@ void Eq_V1_D2::Command1_Click()
     // A root that fails empties its box rather than keep an earlier root.
     Working first;
     first = (-value(ui.Text2) + Sqrt(D())) / (value(ui.Text1) * 2);
-    SetText(ui.Text4, first.text());
     Working second;
     second = (-value(ui.Text2) - Sqrt(D())) / (value(ui.Text1) * 2);
+    // When b² dwarfs 4ac, -b and √D nearly cancel in one of the two sums and
+    // that root keeps few true digits (1, -1E+8, 1 would give 7.45E-09 for
+    // 1E-08). The roots multiply to c / a, so that root comes from the other.
+    const double b = value(ui.Text2).value();
+    if (b > 0 && second.number() != 0)
+        first = value(ui.Text3) / (value(ui.Text1) * second());
+    if (b < 0 && first.number() != 0)
+        second = value(ui.Text3) / (value(ui.Text1) * first());
+    SetText(ui.Text4, first.text());
     SetText(ui.Text5, second.text());
 }
 

@@ -101,6 +101,14 @@ class TestEqV1D2 : public QObject
                                                       << "1"
                                                       << "-0.333333333333333"
                                                       << "";
+        // -b and the root of D nearly cancel here; the textbook sum would
+        // give 7.45058059692383E-09 for the small root.
+        QTest::newRow("1, -1E+8, 1: the small root keeps its digits")
+            << "1" << "-1E+8" << "1" << "100000000" << "1E-08" << "";
+        QTest::newRow("1, 1E+8, 1: the small root keeps its digits")
+            << "1" << "1E+8" << "1" << "-1E-08" << "-100000000" << "";
+        QTest::newRow("1, -1E+8, 0: a zero root stays zero")
+            << "1" << "-1E+8" << "0" << "100000000" << "0" << "";
         QTest::newRow("negative a swaps the order of the roots") << "-1"
                                                                  << "3"
                                                                  << "-2"
