@@ -16,7 +16,7 @@ const QString TooLarge = QStringLiteral("عفواً .. الأعداد كبيرة
 
 // A box that does not begin with a number counts as 0; false when its
 // leading number lies beyond the range of a double.
-bool ReadLeniently(const QLineEdit* box, double& into)
+bool readLeniently(const QLineEdit* box, double& into)
 {
     const std::optional<double> number = LeadingReal(GetText(box));
     if (!number)
@@ -46,14 +46,14 @@ QWidget* frm1::setUpForm()
 
 void frm1::Command1_Click()
 {
-    Step step = ReadEquations();
+    Step step = readEquations();
     if (step == Step::Done)
         step = system.Eliminate();
     if (step == Step::Done)
         step = system.SubstituteBack();
     if (step == Step::ZeroPivot) {
         // Empty or non-numeric boxes count as 0 and are the likelier cause.
-        ShowMessage(AllBoxesNumeric() ? NoUniqueSolution : text::NotNumeric, style::Error,
+        ShowMessage(allBoxesNumeric() ? NoUniqueSolution : text::NotNumeric, style::Error,
                     text::ProgramTitle);
         return;
     }
@@ -67,25 +67,25 @@ void frm1::Command1_Click()
         SetText(ans(i), RealToSignedText(*TextToReal(FormatPattern(system.sol[i], u"0#.#####"))));
 }
 
-Step frm1::ReadEquations()
+Step frm1::readEquations()
 {
     int boxNo = 1;
     for (int i = 1; i <= 3; ++i) {
         for (int j = 1; j <= 3; ++j) {
-            if (!ReadLeniently(Text1(boxNo), system.coef[i][j]))
+            if (!readLeniently(Text1(boxNo), system.coef[i][j]))
                 return Step::BeyondRange;
             ++boxNo;
         }
         ++boxNo; // there is no Text1(4) and no Text1(8)
     }
     for (int i = 1; i <= 3; ++i) {
-        if (!ReadLeniently(b(i), system.rhs[i]))
+        if (!readLeniently(b(i), system.rhs[i]))
             return Step::BeyondRange;
     }
     return Step::Done;
 }
 
-bool frm1::AllBoxesNumeric() const
+bool frm1::allBoxesNumeric() const
 {
     for (int n : {1, 2, 3, 5, 6, 7, 9, 10, 11}) {
         if (!IsNumericText(GetText(Text1(n))))

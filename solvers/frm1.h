@@ -34,8 +34,8 @@ class frm1 : public platform::Window
 
   private:
     QWidget* setUpForm();
-    Step ReadEquations();
-    bool AllBoxesNumeric() const;
+    Step readEquations();
+    bool allBoxesNumeric() const;
 
     // The window's working storage, kept from one solve to the next although
     // each solve writes every entry before it reads it.
