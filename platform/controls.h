@@ -17,13 +17,9 @@ inline QString GetText(const QLineEdit* box)
     return box->text();
 }
 
-// Locked boxes take it too; "" clears the box.
-inline void SetText(QLineEdit* box, const QString& text)
-{
-    box->setText(text);
-    // Show the start of a long result rather than its end.
-    box->setCursorPosition(0);
-}
+// Locked boxes take it too; "" clears the box. A locked box shows every
+// digit of its result: a text wider than the box gets a smaller type.
+void SetText(QLineEdit* box, const QString& text);
 
 template <class Control> class ControlArray
 {

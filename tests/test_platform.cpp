@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -255,6 +256,30 @@ class TestPlatform : public QObject
         QCOMPARE(seen->direction, Qt::RightToLeft);
         QVERIFY(seen->textAlignment & Qt::AlignRight);
         QVERIFY(seen->textAlignment & Qt::AlignAbsolute);
+    }
+
+    void lockedBoxShowsEveryDigit()
+    {
+        Probe probe;
+        QLineEdit result(&probe);
+        result.setGeometry(0, 0, 97, 19);
+        result.setReadOnly(true);
+        const qreal normal = result.font().pointSizeF();
+
+        const QString longRoot = QStringLiteral("-1.61803398874989");
+        SetText(&result, longRoot);
+        QCOMPARE(GetText(&result), longRoot);
+        QVERIFY(result.font().pointSizeF() < normal);
+        QVERIFY(QFontMetricsF(result.font()).horizontalAdvance(longRoot) < result.width() - 8);
+
+        SetText(&result, QStringLiteral("2"));
+        QCOMPARE(result.font().pointSizeF(), normal);
+
+        // An input box keeps its type whatever the student writes.
+        QLineEdit input(&probe);
+        input.setGeometry(0, 0, 40, 19);
+        SetText(&input, longRoot);
+        QCOMPARE(input.font().pointSizeF(), normal);
     }
 
     void controlArrayHasOnlyTheLayoutsIndices()
