@@ -6,28 +6,17 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionGroupBox>
 #include <QTranslator>
 #include <QWidget>
+#include <qdrawutil.h>
+
+#include <climits>
 
 namespace platform
 {
-
-void InitProgram(QApplication& app)
-{
-    QApplication::setLayoutDirection(Qt::RightToLeft);
-    QApplication::setWindowIcon(ProgramIcon());
-    QFont font(FontFamilyFor(QStringLiteral("MS Sans Serif")));
-    font.setPointSizeF(9);
-    QApplication::setFont(font);
-
-    // The text boxes' context menu and the like, where Qt ships Arabic.
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_ar"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
-}
 
 QIcon ProgramIcon()
 {
@@ -103,19 +92,81 @@ std::optional<QColor> colourProperty(const QWidget* widget, const char* name, in
 // The installed faces are not the ones the layout was measured with, and
 // Arabic faces stand taller: a label grows about its centre rather than cut
 // off its text.
+// A title wider than its window would lose both ends: its type shrinks
+// until it fits within the window's margins.
 void fitLabel(QLabel* label)
 {
     if (label->text().isEmpty())
         return;
-    const QSize hint = label->sizeHint();
     QRect area = label->geometry();
+    const QPoint centre = area.center();
+    const int room = label->parentWidget() ? label->parentWidget()->width() - 8 : INT_MAX;
+    while (label->sizeHint().width() > room && label->font().pointSizeF() > 6) {
+        QFont smaller = label->font();
+        smaller.setPointSizeF(smaller.pointSizeF() - 0.25);
+        label->setFont(smaller);
+    }
+    const QSize hint = label->sizeHint();
     if (hint.width() <= area.width() && hint.height() <= area.height())
         return;
-    const QPoint centre = area.center();
     area.setSize(area.size().expandedTo(hint));
     area.moveCenter(centre);
+    if (label->parentWidget()) {
+        const int width = label->parentWidget()->width();
+        if (area.right() > width - 4)
+            area.moveRight(width - 4);
+        if (area.left() < 4)
+            area.moveLeft(4);
+    }
     label->setGeometry(area);
 }
+
+// Frames draw their border through the middle of the caption, with a gap
+// behind it, as the windows were laid out for; a border below the caption
+// would run through the first row of boxes.
+class FrameStyle : public QProxyStyle
+{
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+        if (control == CC_GroupBox && part == SC_GroupBoxFrame) {
+            const QRect caption =
+                QProxyStyle::subControlRect(control, option, SC_GroupBoxLabel, widget);
+            rect.setTop(caption.isEmpty() ? option->rect.top() : caption.center().y());
+        } else if (control == CC_GroupBox && part == SC_GroupBoxLabel) {
+            // Inset from the corner, on the side where reading starts.
+            rect.translate(option->direction == Qt::RightToLeft ? -6 : 6, 0);
+        }
+        return rect;
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override
+    {
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !box) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const QRect caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
+        const QRect frame = subControlRect(control, option, SC_GroupBoxFrame, widget);
+        painter->save();
+        QRegion outside(option->rect);
+        if (!box->text.isEmpty())
+            outside -= caption.adjusted(-3, 0, 3, 0);
+        painter->setClipRegion(outside);
+        // An etched line in the palette's shades, so any theme shows it.
+        qDrawShadeRect(painter, frame, box->palette, true, 1, 0);
+        painter->restore();
+        if (!box->text.isEmpty())
+            proxy()->drawItemText(painter, caption, Qt::AlignCenter, box->palette,
+                                  box->state & State_Enabled, box->text, QPalette::WindowText);
+    }
+};
 
 void applyTo(QWidget* widget)
 {
@@ -166,6 +217,24 @@ void ApplyLayout(QWidget* window)
     const QList<QWidget*> children = window->findChildren<QWidget*>();
     for (QWidget* child : children)
         applyTo(child);
+}
+
+void InitProgram(QApplication& app)
+{
+    QApplication::setStyle(new FrameStyle(QApplication::style()->name()));
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    QApplication::setWindowIcon(ProgramIcon());
+    QFont font(FontFamilyFor(QStringLiteral("MS Sans Serif")));
+    font.setPointSizeF(9);
+    QApplication::setFont(font);
+
+    // The text boxes' context menu and the like, where Qt ships Arabic.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_ar"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 } // namespace platform
