@@ -53,9 +53,7 @@ class TestEqV1D2 : public QObject
 
     void cleanup()
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testing::CloseAllWindows();
     }
 
     void solve_data()

@@ -90,11 +90,7 @@ class TestEqV2D1 : public QObject
         QVERIFY(window);
     }
 
-    void cleanup()
-    {
-        CloseWindow(window);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { testing::CloseAllWindows(); }
 
     void solve_data()
     {

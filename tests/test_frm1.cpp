@@ -98,9 +98,7 @@ class TestFrm1 : public QObject
 
     void cleanup()
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testing::CloseAllWindows();
     }
 
     void solve_data()

@@ -86,9 +86,7 @@ class TestPlatform : public QObject
   private Q_SLOTS:
     void cleanup()
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testing::CloseAllWindows();
     }
 
     void oneCopyPerUser()

@@ -34,9 +34,7 @@ class TestShell : public QObject
   private Q_SLOTS:
     void cleanup()
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testing::CloseAllWindows();
     }
 
     // Runs first, before this process holds the one-copy lock itself.

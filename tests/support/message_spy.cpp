@@ -71,6 +71,13 @@ void RecoverFromEndProgram()
     QCoreApplication::exec();
 }
 
+void CloseAllWindows()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 int VisibleWindowCount()
 {
     int count = 0;

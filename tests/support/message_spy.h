@@ -42,6 +42,10 @@ void TypeText(QWidget* widget, const QString& text);
 // clears that state.
 void RecoverFromEndProgram();
 
+// Closes every window and lets Qt delete them, so the next test starts
+// from no window at all.
+void CloseAllWindows();
+
 // The open top-level windows that are shown, message boxes excluded.
 int VisibleWindowCount();
 
