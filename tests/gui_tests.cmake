@@ -28,3 +28,14 @@ talmraz_add_gui_test(test_eq_v1_d2 test_eq_v1_d2.cpp)
 talmraz_add_test(test_elimination test_elimination.cpp)
 target_link_libraries(test_elimination PRIVATE talmraz_solvers)
 talmraz_add_gui_test(test_frm1 test_frm1.cpp)
+
+talmraz_add_gui_test(test_steadiness test_steadiness.cpp)
+# Fewer rounds under valgrind, which adds leaked blocks and bad accesses.
+find_program(VALGRIND valgrind)
+if(VALGRIND)
+  add_test(NAME test_steadiness_valgrind
+           COMMAND ${VALGRIND} --leak-check=full --errors-for-leak-kinds=definite,indirect
+                   --error-exitcode=1 $<TARGET_FILE:test_steadiness>)
+  set_tests_properties(test_steadiness_valgrind PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALMRAZ_STEADINESS_ROUNDS=100" TIMEOUT 900)
+endif()

@@ -1,0 +1,193 @@
+// Hours of use leave the program as light as it started: each solver window
+// is opened, solved in and closed many times, and afterwards no window, no
+// widget and no heap memory is left over from those rounds.
+//
+// TALMRAZ_STEADINESS_ROUNDS sets the rounds per window (default 500); the
+// run under valgrind, which also looks for leaked blocks and bad accesses,
+// uses fewer.
+#include "platform/layout.h"
+#include "platform/windows.h"
+#include "solvers/eq_v1_d1.h"
+#include "solvers/eq_v1_d2.h"
+#include "solvers/eq_v2_d1.h"
+#include "solvers/frm1.h"
+#include "tests/support/message_spy.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <malloc.h>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+using namespace platform;
+
+namespace
+{
+
+struct Kind {
+    const char* name;
+    std::function<Window*()> open;
+    std::vector<std::pair<const char*, const char*>> typed; // box name, text
+    std::vector<const char*> results;                       // boxes the solve writes
+};
+
+// Opened as the menu opens them; frm1 modeless, since a modal window would
+// wait for a student.
+template <class W>
+Kind kind(const char* name, std::vector<std::pair<const char*, const char*>> typed,
+          std::vector<const char*> results)
+{
+    return {name, [] { return OpenWindow<W>(Show::Modeless); }, std::move(typed),
+            std::move(results)};
+}
+
+// One solvable equation per window, so that no message box opens.
+const std::vector<Kind>& kinds()
+{
+    static const std::vector<Kind> table = {
+        kind<solvers::Eq_V1_D1>("Eq_V1_D1", {{"Text1", "3"}, {"Text2", "-7.5"}}, {"Text3"}),
+        kind<solvers::Eq_V2_D1>("Eq_V2_D1",
+                                {{"Text1", "2"},
+                                 {"Text2", "3"},
+                                 {"Text5", "8"},
+                                 {"Text3", "1"},
+                                 {"Text4", "-1.5"},
+                                 {"Text6", "-1"}},
+                                {"Text7", "Text8"}),
+        kind<solvers::Eq_V1_D2>("Eq_V1_D2", {{"Text1", "1"}, {"Text2", "-5"}, {"Text3", "6"}},
+                                {"Text4", "Text5"}),
+        kind<solvers::frm1>("frm1",
+                            {{"Text1_1", "1"},
+                             {"Text1_2", "1"},
+                             {"Text1_3", "1"},
+                             {"b_1", "6"},
+                             {"Text1_5", "2"},
+                             {"Text1_6", "-1"},
+                             {"Text1_7", "1"},
+                             {"b_2", "3"},
+                             {"Text1_9", "1"},
+                             {"Text1_10", "2"},
+                             {"Text1_11", "-1"},
+                             {"b_3", "2"}},
+                            {"ans_1", "ans_2", "ans_3"}),
+    };
+    return table;
+}
+
+// Bytes the program holds on the heap right now.
+size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+} // namespace
+
+class TestSteadiness : public QObject
+{
+    Q_OBJECT
+
+    int rounds = 500;
+
+    // One student's use of a window: open, type, click solve, close. The
+    // window is gone when this returns.
+    static bool useOnce(const Kind& k)
+    {
+        Window* window = k.open();
+        if (!window)
+            return false;
+        for (const auto& [name, text] : k.typed) {
+            auto* box = window->findChild<QLineEdit*>(QLatin1String(name));
+            if (!box)
+                return false;
+            testing::TypeText(box, QString::fromUtf8(text));
+        }
+        QCoreApplication::processEvents(); // shown and painted
+        auto* solve = window->findChild<QPushButton*>(QStringLiteral("Command1"));
+        if (!solve)
+            return false;
+        QTest::mouseClick(solve, Qt::LeftButton);
+        for (const char* name : k.results) {
+            auto* box = window->findChild<QLineEdit*>(QLatin1String(name));
+            if (!box || box->text().isEmpty())
+                return false;
+        }
+        CloseWindow(window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return true;
+    }
+
+  private Q_SLOTS:
+    void initTestCase()
+    {
+        if (const int set = qEnvironmentVariableIntValue("TALMRAZ_STEADINESS_ROUNDS"); set > 0)
+            rounds = set;
+    }
+
+    void windowsOpenSolveAndCloseWithoutTrace_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < static_cast<int>(kinds().size()); ++i)
+            QTest::newRow(kinds()[static_cast<size_t>(i)].name) << i;
+    }
+
+    void windowsOpenSolveAndCloseWithoutTrace()
+    {
+        QFETCH(int, index);
+        const Kind& k = kinds()[static_cast<size_t>(index)];
+        const qsizetype topLevel = QApplication::topLevelWidgets().size();
+        const qsizetype widgets = QApplication::allWidgets().size();
+
+        // The first rounds fill what Qt keeps once per process (fonts,
+        // glyphs, the icon); the heap is measured from there.
+        const int warmUp = qMin(rounds, 10);
+        for (int i = 0; i < warmUp; ++i)
+            QVERIFY2(useOnce(k), "the window did not open, solve or close");
+        const size_t heapBefore = heapInUse();
+        for (int i = warmUp; i < rounds; ++i)
+            QVERIFY2(useOnce(k), qPrintable(QStringLiteral("round %1 failed").arg(i)));
+        const size_t heapAfter = heapInUse();
+
+        QCOMPARE(QApplication::topLevelWidgets().size(), topLevel);
+        QCOMPARE(QApplication::allWidgets().size(), widgets);
+        // Back to the block: one leaked block per round (32 bytes at least)
+        // would add far more than this over the rounds.
+        const qint64 growth = static_cast<qint64>(heapAfter) - static_cast<qint64>(heapBefore);
+        QVERIFY2(growth <= 1024, qPrintable(QStringLiteral("heap grew by %1 bytes over %2 rounds")
+                                                .arg(growth)
+                                                .arg(rounds - warmUp)));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // glibc's per-thread cache keeps freed blocks that mallinfo2 counts as in
+    // use, some hundred kilobytes that come and go; without the cache the
+    // heap figure is exact. Tunables are read at start, hence the new start.
+    // Not under valgrind: it replaces the allocator, and a new start would
+    // run outside it.
+    constexpr const char* kNoCache = "glibc.malloc.tcache_count=0";
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    const char* preload = std::getenv("LD_PRELOAD");
+    if ((!tunables || !std::strstr(tunables, kNoCache)) &&
+        !(preload && std::strstr(preload, "vgpreload"))) {
+        const std::string value =
+            tunables && *tunables ? std::string(tunables) + ':' + kNoCache : kNoCache;
+        setenv("GLIBC_TUNABLES", value.c_str(), 1);
+        execv("/proc/self/exe", argv);
+    }
+
+    QApplication app(argc, argv);
+    InitProgram(app);
+    TestSteadiness test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_steadiness.moc"
