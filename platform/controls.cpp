@@ -33,10 +33,17 @@ void fitText(QLineEdit* box, const QString& text)
     QFont font = box->property(base).value<QFont>();
     const qreal room = textWidth(box);
     constexpr qreal smallest = 6.0;
-    while (font.pointSizeF() > smallest && QFontMetricsF(font).horizontalAdvance(text) > room)
+    qreal width = QFontMetricsF(font).horizontalAdvance(text);
+    while (font.pointSizeF() > smallest && width > room) {
         font.setPointSizeF(std::max(smallest, font.pointSizeF() - 0.5));
-    box->setFont(font);
-    box->setToolTip(QFontMetricsF(font).horizontalAdvance(text) > room ? text : QString());
+        width = QFontMetricsF(font).horizontalAdvance(text);
+    }
+    // Setting an unchanged font still relays the box out.
+    if (box->font() != font)
+        box->setFont(font);
+    const QString tip = width > room ? text : QString();
+    if (box->toolTip() != tip)
+        box->setToolTip(tip);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -238,17 +239,20 @@ Decimal ExactDecimal(double value)
     char buffer[kExactPrecision + 16];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                       std::chars_format::scientific, kExactPrecision);
-    const char* p = buffer;
-    d.digits.push_back(*p++);
-    ++p; // the point
-    while (*p != 'e')
-        d.digits.push_back(*p++);
-    ++p;
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t e = text.find('e');
+    // Most of the 780 places are trailing zeros: copy only up to the last
+    // significant digit, once.
+    const std::string_view fraction = text.substr(2, e - 2);
+    const std::size_t last = fraction.find_last_not_of('0');
+    d.digits.reserve(1 + (last == std::string_view::npos ? 0 : last + 1));
+    d.digits.push_back(text[0]);
+    if (last != std::string_view::npos)
+        d.digits.append(fraction.substr(0, last + 1));
+    const char* p = text.data() + e + 1;
     int exponent = 0;
     std::from_chars(*p == '+' ? p + 1 : p, result.ptr, exponent);
     d.exp10 = exponent + 1;
-    while (d.digits.back() == '0')
-        d.digits.pop_back();
     return d;
 }
 
