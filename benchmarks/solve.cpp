@@ -9,10 +9,7 @@
 // window of the same kind, so that both see the same machine noise)
 #include "platform/layout.h"
 #include "platform/windows.h"
-#include "solvers/eq_v1_d1.h"
-#include "solvers/eq_v1_d2.h"
-#include "solvers/eq_v2_d1.h"
-#include "solvers/frm1.h"
+#include "tests/support/typical_solves.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,71 +18,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <utility>
 #include <vector>
 
 namespace
 {
-
-struct Solver {
-    const char* name;
-    std::function<QWidget*()> open;
-    std::function<QWidget*()> openFresh;
-    std::function<void(QWidget*)> click;
-    std::vector<std::pair<const char*, const char*>> typed; // box name, text
-    std::vector<const char*> results;                       // boxes the solve writes
-};
-
-// Every window opens the way the menu opens it, but modeless, so that the
-// benchmark keeps control; frm1's modality only changes who waits for it.
-template <class W>
-Solver solver(const char* name, std::vector<std::pair<const char*, const char*>> typed,
-              std::vector<const char*> results)
-{
-    return {name, [] { return platform::OpenWindow<W>(platform::Show::Modeless); },
-            // OpenWindow keeps one window of a kind; the control is a second.
-            [] {
-                auto* w = new W;
-                w->show();
-                return w;
-            },
-            [](QWidget* w) { static_cast<W*>(w)->Command1_Click(); }, std::move(typed),
-            std::move(results)};
-}
-
-// One typical, solvable equation per window: no message box opens.
-std::vector<Solver> solverTable()
-{
-    return {
-        solver<solvers::Eq_V1_D1>("Eq_V1_D1", {{"Text1", "3"}, {"Text2", "-7.5"}}, {"Text3"}),
-        solver<solvers::Eq_V2_D1>("Eq_V2_D1",
-                                  {{"Text1", "2"},
-                                   {"Text2", "3"},
-                                   {"Text5", "8"},
-                                   {"Text3", "1"},
-                                   {"Text4", "-1.5"},
-                                   {"Text6", "-1"}},
-                                  {"Text7", "Text8"}),
-        solver<solvers::Eq_V1_D2>("Eq_V1_D2", {{"Text1", "1"}, {"Text2", "-5"}, {"Text3", "6"}},
-                                  {"Text4", "Text5"}),
-        // x + y + z = 6, 2x - y + z = 3, x + 2y - z = 2: (1, 2, 3).
-        solver<solvers::frm1>("frm1",
-                              {{"Text1_1", "1"},
-                               {"Text1_2", "1"},
-                               {"Text1_3", "1"},
-                               {"b_1", "6"},
-                               {"Text1_5", "2"},
-                               {"Text1_6", "-1"},
-                               {"Text1_7", "1"},
-                               {"b_2", "3"},
-                               {"Text1_9", "1"},
-                               {"Text1_10", "2"},
-                               {"Text1_11", "-1"},
-                               {"b_3", "2"}},
-                              {"ans_1", "ans_2", "ans_3"}),
-    };
-}
 
 QLineEdit* box(QWidget* window, const char* name)
 {
@@ -102,7 +38,8 @@ QLineEdit* box(QWidget* window, const char* name)
 class Typed
 {
   public:
-    Typed(const Solver& solver, QWidget* window) : solver_(solver), window_(window)
+    Typed(const testing::TypicalSolve& solver, platform::Window* window)
+        : solver_(solver), window_(window)
     {
         for (const auto& [name, text] : solver.typed)
             box(window, name)->setText(QString::fromUtf8(text));
@@ -117,7 +54,7 @@ class Typed
         for (QLineEdit* result : results_)
             result->clear();
         const auto before = std::chrono::steady_clock::now();
-        solver_.click(window_);
+        solver_.solve(window_);
         const auto after = std::chrono::steady_clock::now();
         for (QLineEdit* result : results_) {
             if (result->text().isEmpty()) {
@@ -130,8 +67,8 @@ class Typed
     }
 
   private:
-    const Solver& solver_;
-    QWidget* window_;
+    const testing::TypicalSolve& solver_;
+    platform::Window* window_;
     std::vector<QLineEdit*> results_;
 };
 
@@ -157,9 +94,9 @@ int main(int argc, char* argv[])
     std::printf("%-9s %9s %9s %20s %9s %11s\n", "window", "median", "first", "late", "fresh",
                 "late/fresh");
     bool steady = true;
-    for (const Solver& s : solverTable()) {
-        QWidget* window = s.open();
-        QWidget* fresh = s.openFresh();
+    for (const testing::TypicalSolve& s : testing::TypicalSolves()) {
+        platform::Window* window = s.open();
+        platform::Window* fresh = s.create();
         Typed solving(s, window);
         Typed control(s, fresh);
         QCoreApplication::processEvents();

@@ -39,9 +39,9 @@ QString FontFamilyFor(const QString& layoutFamily)
     return QStringLiteral("Noto Sans Arabic");
 }
 
-QFont LayoutFont(const QString& spec)
+QFont LayoutFont(const QString& description)
 {
-    const QStringList parts = spec.split(QLatin1Char(','));
+    const QStringList parts = description.split(QLatin1Char(','));
     QFont font;
     if (parts.isEmpty())
         return font;

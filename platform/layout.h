@@ -36,7 +36,7 @@ QIcon ProgramIcon();
 
 // The installed family that stands in for a family named by a layout.
 QString FontFamilyFor(const QString& layoutFamily);
-QFont LayoutFont(const QString& spec);
+QFont LayoutFont(const QString& description);
 
 // A desktop colour by its system colour index (5, 8, 10, 13, 14, 24).
 QColor SystemColour(int index, const QPalette& palette);

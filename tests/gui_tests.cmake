@@ -1,7 +1,8 @@
 # Tests that drive the real windows on the offscreen platform.
-add_library(talmraz_test_support STATIC support/message_spy.cpp support/message_spy.h)
+add_library(talmraz_test_support STATIC support/gui_test.cpp support/gui_test.h
+  support/typical_solves.cpp support/typical_solves.h)
 target_include_directories(talmraz_test_support PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(talmraz_test_support PUBLIC Qt6::Widgets Qt6::Test)
+target_link_libraries(talmraz_test_support PUBLIC talmraz_solvers Qt6::Widgets Qt6::Test)
 talmraz_warnings(talmraz_test_support)
 
 function(talmraz_add_gui_test name)

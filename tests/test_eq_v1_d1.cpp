@@ -4,7 +4,7 @@
 #include "platform/layout.h"
 #include "platform/windows.h"
 #include "solvers/eq_v1_d1.h"
-#include "tests/support/message_spy.h"
+#include "tests/support/gui_test.h"
 
 #include <QApplication>
 #include <QTest>
@@ -171,10 +171,7 @@ class TestEqV1D1 : public QObject
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    InitProgram(app);
-    TestEqV1D1 test;
-    return QTest::qExec(&test, argc, argv);
+    return testing::RunGuiTest<TestEqV1D1>(argc, argv);
 }
 
 #include "test_eq_v1_d1.moc"

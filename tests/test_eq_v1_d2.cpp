@@ -5,7 +5,7 @@
 #include "platform/windows.h"
 #include "shell/main.h"
 #include "solvers/eq_v1_d2.h"
-#include "tests/support/message_spy.h"
+#include "tests/support/gui_test.h"
 
 #include <QApplication>
 #include <QTest>
@@ -347,10 +347,7 @@ class TestEqV1D2 : public QObject
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    InitProgram(app);
-    TestEqV1D2 test;
-    return QTest::qExec(&test, argc, argv);
+    return testing::RunGuiTest<TestEqV1D2>(argc, argv);
 }
 
 #include "test_eq_v1_d2.moc"

@@ -5,7 +5,7 @@
 #include "platform/windows.h"
 #include "shell/main.h"
 #include "solvers/eq_v2_d1.h"
-#include "tests/support/message_spy.h"
+#include "tests/support/gui_test.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -348,10 +348,7 @@ class TestEqV2D1 : public QObject
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    InitProgram(app);
-    TestEqV2D1 test;
-    return QTest::qExec(&test, argc, argv);
+    return testing::RunGuiTest<TestEqV2D1>(argc, argv);
 }
 
 #include "test_eq_v2_d1.moc"

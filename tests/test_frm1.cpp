@@ -7,12 +7,11 @@
 #include "platform/windows.h"
 #include "shell/main.h"
 #include "solvers/frm1.h"
-#include "tests/support/message_spy.h"
+#include "tests/support/gui_test.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -333,14 +332,7 @@ class TestFrm1 : public QObject
 
 int main(int argc, char* argv[])
 {
-    // The menu takes the one-copy lock; a lock of this test's own keeps it
-    // apart from other tests that open the menu at the same time.
-    static QTemporaryDir runtime; // outlives the lock, taken later
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    InitProgram(app);
-    TestFrm1 test;
-    return QTest::qExec(&test, argc, argv);
+    return testing::RunGuiTest<TestFrm1>(argc, argv);
 }
 
 #include "test_frm1.moc"

@@ -4,7 +4,7 @@
 #include "platform/message.h"
 #include "platform/single_instance.h"
 #include "platform/windows.h"
-#include "tests/support/message_spy.h"
+#include "tests/support/gui_test.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -322,13 +321,7 @@ class TestPlatform : public QObject
 
 int main(int argc, char* argv[])
 {
-    // Keep the one-copy lock of these tests apart from a copy the user runs.
-    QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    QApplication app(argc, argv);
-    InitProgram(app);
-    TestPlatform test;
-    return QTest::qExec(&test, argc, argv);
+    return testing::RunGuiTest<TestPlatform>(argc, argv);
 }
 
 #include "test_platform.moc"

@@ -7,12 +7,11 @@
 #include "platform/windows.h"
 #include "shell/main.h"
 #include "solvers/eq_v1_d1.h"
-#include "tests/support/message_spy.h"
+#include "tests/support/gui_test.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace platform;
@@ -159,13 +158,7 @@ class TestShell : public QObject
 
 int main(int argc, char* argv[])
 {
-    // Keep the one-copy lock of these tests apart from a copy the user runs.
-    QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    QApplication app(argc, argv);
-    InitProgram(app);
-    TestShell test;
-    return QTest::qExec(&test, argc, argv);
+    return testing::RunGuiTest<TestShell>(argc, argv);
 }
 
 #include "test_shell.moc"

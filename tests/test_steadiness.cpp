@@ -7,11 +7,8 @@
 // uses fewer.
 #include "platform/layout.h"
 #include "platform/windows.h"
-#include "solvers/eq_v1_d1.h"
-#include "solvers/eq_v1_d2.h"
-#include "solvers/eq_v2_d1.h"
-#include "solvers/frm1.h"
-#include "tests/support/message_spy.h"
+#include "tests/support/gui_test.h"
+#include "tests/support/typical_solves.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -32,56 +29,6 @@ using namespace platform;
 namespace
 {
 
-struct Kind {
-    const char* name;
-    std::function<Window*()> open;
-    std::vector<std::pair<const char*, const char*>> typed; // box name, text
-    std::vector<const char*> results;                       // boxes the solve writes
-};
-
-// Opened as the menu opens them; frm1 modeless, since a modal window would
-// wait for a student.
-template <class W>
-Kind kind(const char* name, std::vector<std::pair<const char*, const char*>> typed,
-          std::vector<const char*> results)
-{
-    return {name, [] { return OpenWindow<W>(Show::Modeless); }, std::move(typed),
-            std::move(results)};
-}
-
-// One solvable equation per window, so that no message box opens.
-const std::vector<Kind>& kinds()
-{
-    static const std::vector<Kind> table = {
-        kind<solvers::Eq_V1_D1>("Eq_V1_D1", {{"Text1", "3"}, {"Text2", "-7.5"}}, {"Text3"}),
-        kind<solvers::Eq_V2_D1>("Eq_V2_D1",
-                                {{"Text1", "2"},
-                                 {"Text2", "3"},
-                                 {"Text5", "8"},
-                                 {"Text3", "1"},
-                                 {"Text4", "-1.5"},
-                                 {"Text6", "-1"}},
-                                {"Text7", "Text8"}),
-        kind<solvers::Eq_V1_D2>("Eq_V1_D2", {{"Text1", "1"}, {"Text2", "-5"}, {"Text3", "6"}},
-                                {"Text4", "Text5"}),
-        kind<solvers::frm1>("frm1",
-                            {{"Text1_1", "1"},
-                             {"Text1_2", "1"},
-                             {"Text1_3", "1"},
-                             {"b_1", "6"},
-                             {"Text1_5", "2"},
-                             {"Text1_6", "-1"},
-                             {"Text1_7", "1"},
-                             {"b_2", "3"},
-                             {"Text1_9", "1"},
-                             {"Text1_10", "2"},
-                             {"Text1_11", "-1"},
-                             {"b_3", "2"}},
-                            {"ans_1", "ans_2", "ans_3"}),
-    };
-    return table;
-}
-
 // Bytes the program holds on the heap right now.
 size_t heapInUse()
 {
@@ -98,7 +45,7 @@ class TestSteadiness : public QObject
 
     // One student's use of a window: open, type, click solve, close. The
     // window is gone when this returns.
-    static bool useOnce(const Kind& k)
+    static bool useOnce(const testing::TypicalSolve& k)
     {
         Window* window = k.open();
         if (!window)
@@ -134,14 +81,14 @@ class TestSteadiness : public QObject
     void windowsOpenSolveAndCloseWithoutTrace_data()
     {
         QTest::addColumn<int>("index");
-        for (int i = 0; i < static_cast<int>(kinds().size()); ++i)
-            QTest::newRow(kinds()[static_cast<size_t>(i)].name) << i;
+        for (int i = 0; i < static_cast<int>(testing::TypicalSolves().size()); ++i)
+            QTest::newRow(testing::TypicalSolves()[static_cast<size_t>(i)].name) << i;
     }
 
     void windowsOpenSolveAndCloseWithoutTrace()
     {
         QFETCH(int, index);
-        const Kind& k = kinds()[static_cast<size_t>(index)];
+        const testing::TypicalSolve& k = testing::TypicalSolves()[static_cast<size_t>(index)];
         const qsizetype topLevel = QApplication::topLevelWidgets().size();
         const qsizetype widgets = QApplication::allWidgets().size();
 
@@ -184,10 +131,7 @@ int main(int argc, char* argv[])
         execv("/proc/self/exe", argv);
     }
 
-    QApplication app(argc, argv);
-    InitProgram(app);
-    TestSteadiness test;
-    return QTest::qExec(&test, argc, argv);
+    return testing::RunGuiTest<TestSteadiness>(argc, argv);
 }
 
 #include "test_steadiness.moc"

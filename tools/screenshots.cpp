@@ -10,7 +10,7 @@
 #include "solvers/eq_v1_d2.h"
 #include "solvers/eq_v2_d1.h"
 #include "solvers/frm1.h"
-#include "tests/support/message_spy.h"
+#include "tests/support/gui_test.h"
 
 #include <QApplication>
 #include <QDir>

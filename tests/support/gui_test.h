@@ -1,7 +1,13 @@
-// Drives the program's real message boxes from a test or a tool: while an
-// action runs, the next message box that opens is recorded (and pictured, if
-// asked) and then answered by pressing one of its buttons.
+// What the GUI tests and tools share: the program's start-up for a test, and
+// driving its real windows and message boxes as a student would.
 #pragma once
+
+#include "platform/layout.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <QImage>
 #include <QMessageBox>
@@ -26,9 +32,22 @@ struct SeenMessage {
 
 enum class Answer { Button, Escape, CloseBox };
 
+// Starts the test as the program starts, with a runtime folder of its own so
+// the one-copy lock of the test never meets a copy the user runs or a test
+// running beside it.
+template <class Test> int RunGuiTest(int argc, char* argv[])
+{
+    static QTemporaryDir runtime; // the lock lives until the process ends
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    QApplication app(argc, argv);
+    platform::InitProgram(app);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 // Runs action; answers the first message box it opens by clicking the button
 // whose caption is `button` (or by Escape / the close box). Returns what the
-// box showed, or nothing when no box opened.
+// box showed, pictured, or nothing when no box opened.
 std::optional<SeenMessage> AnswerMessage(const std::function<void()>& action,
                                          const QString& button = QStringLiteral("موافق"),
                                          Answer how = Answer::Button);

@@ -1,4 +1,4 @@
-#include "tests/support/message_spy.h"
+#include "tests/support/gui_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,0 +1,29 @@
+// One typical, solvable equation per solver window, for the measurements
+// that open, solve in and close the windows many times: no message box
+// opens for any of them.
+#pragma once
+
+#include "platform/windows.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace testing
+{
+
+struct TypicalSolve {
+    const char* name;
+    // As the menu opens it, but modeless for every window, so the caller
+    // keeps control; frm1's modality only changes who waits for it.
+    std::function<platform::Window*()> open;
+    // A second window of the same kind beside the open one, shown.
+    std::function<platform::Window*()> create;
+    std::function<void(platform::Window*)> solve;           // Command1_Click
+    std::vector<std::pair<const char*, const char*>> typed; // box name, text
+    std::vector<const char*> results;                       // boxes the solve writes
+};
+
+const std::vector<TypicalSolve>& TypicalSolves();
+
+} // namespace testing
