@@ -2,7 +2,6 @@
 #include "platform/layout.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -184,29 +183,27 @@ void applyTo(QWidget* widget)
     }
 
     const bool box = qobject_cast<QLineEdit*>(widget) != nullptr;
-    QPalette palette = widget->palette();
     int foreIndex = -1;
     int backIndex = -1;
     const auto fore = colourProperty(widget, "foreColour", &foreIndex);
     const auto back = colourProperty(widget, "backColour", &backIndex);
+    if (!fore && !back)
+        return;
+    QPalette palette = widget->palette();
     if (back) {
         palette.setColor(box ? QPalette::Base : QPalette::Window, *back);
         if (!box)
             widget->setAutoFillBackground(true);
-        // Text on a fixed or tooltip background keeps a colour that reads on
-        // it whatever the desktop theme, unless the layout names one.
-        if (box && (!fore || foreIndex == 8))
-            palette.setColor(QPalette::Text,
-                             backIndex == 24 ? QApplication::palette().color(QPalette::ToolTipText)
-                                             : QColor(Qt::black));
     }
-    if (fore && !(back && box && foreIndex == 8)) {
-        palette.setColor(box ? QPalette::Text : QPalette::WindowText, *fore);
-        if (qobject_cast<QFrame*>(widget) && !qobject_cast<QLabel*>(widget))
-            palette.setColor(QPalette::WindowText, *fore);
-    }
-    if (fore || back)
-        widget->setPalette(palette);
+    QColor text = fore.value_or(QColor());
+    // Text on a box's fixed or tooltip background keeps a colour that reads
+    // on it whatever the desktop theme, unless the layout names another.
+    if (box && back && (!fore || foreIndex == 8))
+        text = backIndex == 24 ? QApplication::palette().color(QPalette::ToolTipText)
+                               : QColor(Qt::black);
+    if (text.isValid())
+        palette.setColor(box ? QPalette::Text : QPalette::WindowText, text);
+    widget->setPalette(palette);
 }
 
 } // namespace
