@@ -131,5 +131,18 @@ int main(int argc, char* argv[])
         platform::CloseWindow(fresh);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+    std::printf("\nDemanding inputs, median of %ld clicks:\n", kBlock);
+    for (const testing::TypicalSolve& s : testing::DemandingSolves()) {
+        platform::Window* window = s.open();
+        Typed solving(s, window);
+        QCoreApplication::processEvents();
+        std::vector<long long> times;
+        for (long i = 0; i < kBlock; ++i)
+            times.push_back(solving.click());
+        std::printf("%-22s %8.2f µs\n", s.name, medianMicroseconds(times));
+        platform::CloseWindow(window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     return steady ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/number_text.h"
+
 #include <algorithm>
 
 #include <QFontMetricsF>
@@ -55,6 +57,21 @@ void SetText(QLineEdit* box, const QString& text)
     box->setText(text);
     // Show the start of a long text rather than its end.
     box->setCursorPosition(0);
+}
+
+bool MayBeCut(const QLineEdit* box)
+{
+    return box->text().size() >= box->maxLength();
+}
+
+bool IsNumericText(const QLineEdit* box)
+{
+    return !MayBeCut(box) && IsNumericText(GetText(box));
+}
+
+Rational ValueOf(const QLineEdit* box)
+{
+    return TextToReal(GetText(box)).value();
 }
 
 } // namespace platform

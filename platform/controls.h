@@ -3,6 +3,8 @@
 // with index n of array Name is the widget named Name_n.
 #pragma once
 
+#include "platform/exact.h"
+
 #include <QLineEdit>
 #include <QString>
 
@@ -20,6 +22,16 @@ inline QString GetText(const QLineEdit* box)
 // Locked boxes take it too; "" clears the box. A locked box shows every
 // digit of its result: a text wider than the box gets a smaller type.
 void SetText(QLineEdit* box, const QString& text);
+
+// A box that has reached its length limit may hold a paste that was cut
+// short without a word; nobody computes with such a text.
+bool MayBeCut(const QLineEdit* box);
+
+// IsNumericText of the box's text, and false for a box that may be cut.
+bool IsNumericText(const QLineEdit* box);
+
+// The exact value of a box that IsNumericText accepts.
+Rational ValueOf(const QLineEdit* box);
 
 template <class Control> class ControlArray
 {

@@ -1,14 +1,13 @@
-// Number text conversions. Texts are reduced to ASCII decimal digits and
-// handed to std::from_chars / std::to_chars, which are correctly rounded and
-// follow no locale; everything around them (which characters count, rounding
-// to a number of digits, the written forms) is done here on exact digits.
+// Number text conversions. A text is read into its exact decimal digits and
+// exponent; std::from_chars (correctly rounded, no locale) only tells whether
+// the value lies within the range of a double, the rule for what counts as a
+// number. The value itself is exact (platform/exact.h), and the written forms
+// are made here from exactly rounded digits.
 #include "platform/number_text.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <string>
-#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -18,33 +17,39 @@ namespace platform
 namespace
 {
 
-// Significant digits kept from a text. Whether a decimal value lies above or
-// below a rounding boundary between doubles is settled by its first 768
-// significant digits plus whether anything nonzero follows; keeping more and
-// a sticky digit makes the result exact for texts of any length.
-constexpr std::size_t kMaxDigits = 800;
+// Whether a decimal value lies above or below a rounding boundary between
+// doubles is settled by its first 768 significant digits plus whether
+// anything nonzero follows; the range test looks at no more than these.
+constexpr std::size_t kRangeDigits = 800;
 
-// Explicit exponents are read saturating: anything this large is far beyond
-// the range of a double whatever the digits, and the sum with the digit
-// count (at most a text's length) cannot overflow.
-constexpr long long kExponentCap = 1000000;
+// Explicit exponents are read saturating. The cap lies so far beyond the
+// range of a double and below kSmallestExponent that adding the shift of the
+// digits (at most a text's length) to it can never bring it back.
+constexpr long long kExponentCap = 1'000'000'000'000'000;
 
-// Enough significant digits to print any double exactly (at most 767).
-constexpr int kExactPrecision = 780;
-
-// A decimal number: |value| = 0.digits x 10^exp10, digits without leading
-// zeros; no digits means zero.
+// A decimal number as written: |value| = 0.digits × 10^exp10, every
+// significant digit, no leading or trailing zeros; no digits means zero.
 struct Decimal {
     bool negative = false;
     std::string digits;
-    bool sticky = false; // nonzero digits were dropped after digits
     long long exp10 = 0;
 };
 
-bool IsBidiMark(char16_t c)
+// The invisible marks that come in with pasted Arabic text and change
+// nothing that is shown.
+bool IsInvisibleMark(char16_t c)
 {
-    return c == 0x200E || c == 0x200F || c == 0x061C || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069);
+    return c == 0x200E || c == 0x200F || c == 0x061C;
+}
+
+// Formatting characters that change what is shown: direction embeddings,
+// overrides and isolates (RLO + "12" shows 21), and the joiners, the word
+// joiner and the byte order mark, which hide between digits.
+bool IsHiddenFormatting(char16_t c)
+{
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) ||
+           (c >= 0x200B && c <= 0x200D) || (c >= 0x2060 && c <= 0x2064) || c == 0xFEFF ||
+           c == 0x00AD || c == 0x180E;
 }
 
 // The Unicode White_Space characters, listed rather than taken from Qt's
@@ -80,8 +85,8 @@ bool IsDecimalSeparator(char16_t c)
     return c == u'.' || c == u',' || c == 0x066B;
 }
 
-// Walks a text with the bidirectional marks made invisible: they are
-// ignored wherever they stand.
+// Walks a text with the invisible marks skipped: they are ignored wherever
+// they stand.
 class Cursor
 {
   public:
@@ -102,7 +107,7 @@ class Cursor
   private:
     void SkipMarks()
     {
-        while (pos_ < text_.size() && IsBidiMark(text_[pos_].unicode()))
+        while (pos_ < text_.size() && IsInvisibleMark(text_[pos_].unicode()))
             ++pos_;
     }
     QStringView text_;
@@ -140,10 +145,7 @@ bool ReadNumber(Cursor& c, Decimal& out)
             }
             if (!afterPoint)
                 ++n.exp10;
-            if (n.digits.size() < kMaxDigits)
-                n.digits.push_back(static_cast<char>('0' + d));
-            else if (d != 0)
-                n.sticky = true;
+            n.digits.push_back(static_cast<char>('0' + d));
             continue;
         }
         if (!afterPoint && IsDecimalSeparator(ch)) {
@@ -184,131 +186,67 @@ bool ReadNumber(Cursor& c, Decimal& out)
         }
     }
 
-    if (!n.sticky)
-        while (!n.digits.empty() && n.digits.back() == '0')
-            n.digits.pop_back();
+    while (!n.digits.empty() && n.digits.back() == '0')
+        n.digits.pop_back();
     out = std::move(n);
     return true;
 }
 
-// The double nearest to a decimal; nullopt beyond the range of a double.
-std::optional<double> ToDouble(const Decimal& n)
+// False when the value lies beyond the range of a double: its nearest double
+// would be infinite.
+bool WithinDoubleRange(const Decimal& n)
 {
-    const double zero = n.negative ? -0.0 : 0.0;
     if (n.digits.empty())
-        return zero;
+        return true;
     // The value lies in [10^(exp10-1), 10^exp10).
     if (n.exp10 - 1 >= 309)
-        return std::nullopt;
-    if (n.exp10 <= -324) // below 1e-324: less than half the smallest subnormal
-        return zero;
+        return false;
+    if (n.exp10 <= 0)
+        return true;
 
-    char buffer[kMaxDigits + 32];
+    char buffer[kRangeDigits + 32];
     char* p = buffer;
     *p++ = '0';
     *p++ = '.';
-    for (char d : n.digits)
-        *p++ = d;
-    if (n.sticky)
+    const std::size_t kept = std::min(n.digits.size(), kRangeDigits);
+    p = std::copy_n(n.digits.data(), kept, p);
+    // Digits dropped beyond these are not all zero (no trailing zeros are
+    // kept): a final 1 stands for them.
+    if (kept < n.digits.size())
         *p++ = '1';
     *p++ = 'e';
     p = std::to_chars(p, buffer + sizeof buffer, n.exp10).ptr;
-
     double value = 0;
-    const auto result = std::from_chars(buffer, p, value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // from_chars reports both ends alike and leaves the value alone; it
-        // does so only when the rounded result is infinite or zero.
-        if (n.exp10 > 0)
-            return std::nullopt;
-        return zero;
-    }
-    if (result.ec != std::errc() || result.ptr != p)
-        return std::nullopt; // cannot happen: the text above is well formed
-    return n.negative ? -value : value;
+    return std::from_chars(buffer, p, value).ec != std::errc::result_out_of_range;
 }
 
-// The exact decimal value of a finite double.
-Decimal ExactDecimal(double value)
+Rational ToRational(const Decimal& n)
 {
-    Decimal d;
-    d.negative = std::signbit(value);
-    if (value == 0)
-        return d;
-    // "d.ddd...e+xx" with every digit of the exact value and zeros after.
-    char buffer[kExactPrecision + 16];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, kExactPrecision);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t e = text.find('e');
-    // Most of the 780 places are trailing zeros: copy only up to the last
-    // significant digit, once.
-    const std::string_view fraction = text.substr(2, e - 2);
-    const std::size_t last = fraction.find_last_not_of('0');
-    d.digits.reserve(1 + (last == std::string_view::npos ? 0 : last + 1));
-    d.digits.push_back(text[0]);
-    if (last != std::string_view::npos)
-        d.digits.append(fraction.substr(0, last + 1));
-    const char* p = text.data() + e + 1;
-    int exponent = 0;
-    std::from_chars(*p == '+' ? p + 1 : p, result.ptr, exponent);
-    d.exp10 = exponent + 1;
-    return d;
+    if (n.digits.empty() || n.exp10 <= kSmallestExponent)
+        return {};
+    return Rational::FromDecimal(n.negative, n.digits,
+                                 n.exp10 - static_cast<long long>(n.digits.size()));
 }
 
-void StripTrailingZeros(Decimal& d)
+// A whole text that is one number, or nothing.
+std::optional<Decimal> ReadWhole(QStringView text)
 {
-    while (!d.digits.empty() && d.digits.back() == '0')
-        d.digits.pop_back();
-}
-
-// Keeps the first `keep` significant digits (none when keep <= 0), rounding
-// half up on the magnitude: on exact digits that is ties away from zero.
-void RoundDigits(Decimal& d, long long keep)
-{
-    if (keep >= static_cast<long long>(d.digits.size()))
-        return;
-    if (keep < 0) {
-        d.digits.clear();
-        d.exp10 = 0;
-        return;
-    }
-    const bool up = d.digits[static_cast<std::size_t>(keep)] >= '5';
-    d.digits.resize(static_cast<std::size_t>(keep));
-    if (up) {
-        std::size_t i = d.digits.size();
-        while (i > 0 && d.digits[i - 1] == '9')
-            --i;
-        if (i == 0) {
-            d.digits = "1";
-            ++d.exp10;
-        } else {
-            d.digits.resize(i);
-            ++d.digits[i - 1];
-        }
-    }
-    StripTrailingZeros(d);
-    if (d.digits.empty())
-        d.exp10 = 0;
+    Cursor c(text);
+    c.SkipWhiteSpace();
+    Decimal n;
+    if (!ReadNumber(c, n))
+        return std::nullopt;
+    c.SkipWhiteSpace();
+    if (!c.AtEnd() || !WithinDoubleRange(n))
+        return std::nullopt;
+    return n;
 }
 
 constexpr int kSignificantDigits = 15;
 
-// The general form of a nonzero finite magnitude, without sign.
-std::string GeneralForm(double value, bool zeroBeforePoint)
+// The general form of rounded digits, without sign.
+std::string GeneralForm(const DecimalDigits& d, bool zeroBeforePoint)
 {
-    Decimal d = ExactDecimal(value);
-    d.negative = false;
-    RoundDigits(d, kSignificantDigits);
-    if (!ToDouble(d)) {
-        // The few doubles just below DBL_MAX round past the overflow
-        // threshold; cut instead so that the text still reads back.
-        d = ExactDecimal(value);
-        d.negative = false;
-        d.digits.resize(std::min<std::size_t>(d.digits.size(), kSignificantDigits));
-        StripTrailingZeros(d);
-    }
-
     std::string out;
     const long long exponent = d.exp10 - 1; // of the first digit
     const auto n = static_cast<long long>(d.digits.size());
@@ -352,117 +290,49 @@ QString FromAscii(const std::string& s)
 
 bool IsNumericText(QStringView text)
 {
-    return TextToReal(text).has_value();
+    return ReadWhole(text).has_value();
 }
 
-std::optional<double> TextToReal(QStringView text)
+std::optional<Rational> TextToReal(QStringView text)
+{
+    const std::optional<Decimal> n = ReadWhole(text);
+    if (!n)
+        return std::nullopt;
+    return ToRational(*n);
+}
+
+std::optional<Rational> LeadingReal(QStringView text)
 {
     Cursor c(text);
     c.SkipWhiteSpace();
     Decimal n;
     if (!ReadNumber(c, n))
+        return Rational();
+    if (!WithinDoubleRange(n))
         return std::nullopt;
-    c.SkipWhiteSpace();
-    if (!c.AtEnd())
-        return std::nullopt;
-    return ToDouble(n);
+    return ToRational(n);
 }
 
-std::optional<double> LeadingReal(QStringView text)
+bool ShowsWhatItHolds(QStringView text)
 {
-    Cursor c(text);
-    c.SkipWhiteSpace();
-    Decimal n;
-    if (!ReadNumber(c, n))
-        return 0.0;
-    return ToDouble(n);
+    return std::none_of(text.begin(), text.end(),
+                        [](QChar c) { return IsHiddenFormatting(c.unicode()); });
 }
 
-QString RealToText(double value)
+QString RealToText(const Surd& value)
 {
-    if (!std::isfinite(value))
-        return {};
-    if (value == 0)
+    const DecimalDigits d = Round(value, kSignificantDigits);
+    if (d.digits.empty())
         return QStringLiteral("0");
-    std::string out = value < 0 ? "-" : "";
-    out += GeneralForm(value, true);
-    return FromAscii(out);
+    return FromAscii((d.negative ? "-" : "") + GeneralForm(d, true));
 }
 
-QString FormatPattern(double value, QStringView pattern)
+QString RealToSignedText(const Surd& value, std::optional<int> decimals)
 {
-    if (!std::isfinite(value))
-        return {};
-
-    bool hasPoint = false;
-    long long integerPositions = 0; // from the leftmost '0' to the point
-    long long decimals = 0;         // digit positions after the point
-    long long requiredDecimals = 0; // up to the rightmost '0' after it
-    for (QChar ch : pattern) {
-        const char16_t c = ch.unicode();
-        if (c == u'.' && !hasPoint) {
-            hasPoint = true;
-        } else if (c == u'0' || c == u'#') {
-            if (hasPoint) {
-                ++decimals;
-                if (c == u'0')
-                    requiredDecimals = decimals;
-            } else {
-                if (c == u'0' && integerPositions == 0)
-                    integerPositions = 1;
-                else if (integerPositions > 0)
-                    ++integerPositions;
-            }
-        }
-        // Anything else is no part of a digit pattern and is ignored, so
-        // that the text written is always a number.
-    }
-
-    Decimal d = ExactDecimal(value);
-    RoundDigits(d, d.exp10 + decimals);
-
-    std::string out;
-    if (d.negative && !d.digits.empty())
-        out += '-';
-    std::string integerPart;
-    if (d.exp10 > 0) {
-        const auto wanted = static_cast<std::size_t>(d.exp10);
-        integerPart.assign(d.digits, 0, std::min(wanted, d.digits.size()));
-        integerPart.append(wanted - integerPart.size(), '0');
-    }
-    if (static_cast<long long>(integerPart.size()) < integerPositions)
-        out.append(static_cast<std::size_t>(integerPositions) - integerPart.size(), '0');
-    out += integerPart;
-
-    // Fraction digit k (1-based) is digits[exp10 + k - 1]; after rounding
-    // the last significant one is at most at place `decimals`.
-    const long long lastSignificant = static_cast<long long>(d.digits.size()) - d.exp10;
-    const long long written = std::max(requiredDecimals, lastSignificant);
-    std::string fraction;
-    for (long long k = 1; k <= written; ++k) {
-        const long long i = d.exp10 + k - 1;
-        fraction += i >= 0 && i < static_cast<long long>(d.digits.size())
-                        ? d.digits[static_cast<std::size_t>(i)]
-                        : '0';
-    }
-    // A pattern of '#' alone would write no digit for zero.
-    if (integerPart.empty() && integerPositions == 0 && fraction.empty())
-        out += '0';
-    if (hasPoint)
-        out += '.';
-    out += fraction;
-    return FromAscii(out);
-}
-
-QString RealToSignedText(double value)
-{
-    if (!std::isfinite(value))
-        return {};
-    if (value == 0)
+    const DecimalDigits d = Round(value, kSignificantDigits, decimals);
+    if (d.digits.empty())
         return QStringLiteral(" 0");
-    std::string out = value < 0 ? "-" : " ";
-    out += GeneralForm(value, false);
-    return FromAscii(out);
+    return FromAscii((d.negative ? "-" : " ") + GeneralForm(d, false));
 }
 
 } // namespace platform

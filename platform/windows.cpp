@@ -41,8 +41,16 @@ void Window::finishLayout()
 void Window::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    if (event->isAccepted())
-        Q_EMIT closed();
+    if (!event->isAccepted())
+        return;
+    closed_ = true;
+    // Qt would delete the window at the next turn of the message box's loop,
+    // under the handler that opened the box.
+    if (running_ > 0 && testAttribute(Qt::WA_DeleteOnClose)) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        deleteWhenDone_ = true;
+    }
+    Q_EMIT closed();
 }
 
 namespace detail

@@ -3,6 +3,7 @@
 // CloseWindow or EndProgram. Handlers use only these operations.
 #pragma once
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
 
@@ -26,6 +27,11 @@ class Window : public QWidget
     // closes itself here is never shown.
     virtual void Form_Load() {}
 
+    // True once the window has been closed. A handler that waited in a
+    // message box asks this before it goes on: a screen reader or automation
+    // can close a window behind its box.
+    bool isClosed() const { return closed_; }
+
   Q_SIGNALS:
     void closed();
 
@@ -34,6 +40,25 @@ class Window : public QWidget
     // colours and places the window.
     void finishLayout();
     void closeEvent(QCloseEvent* event) override;
+
+    // Binds a button's click to a handler of this window. A window closed
+    // while one of its handlers runs is deleted only after that handler has
+    // returned, so no handler ever runs on a deleted window.
+    template <class W> void onClick(QAbstractButton* button, void (W::*handler)())
+    {
+        connect(button, &QAbstractButton::clicked, this, [this, handler] {
+            ++running_;
+            (static_cast<W*>(this)->*handler)();
+            --running_;
+            if (running_ == 0 && deleteWhenDone_)
+                deleteLater();
+        });
+    }
+
+  private:
+    int running_ = 0;
+    bool closed_ = false;
+    bool deleteWhenDone_ = false;
 };
 
 namespace detail

@@ -1,71 +1,61 @@
 #include "solvers/elimination.h"
 
-#include "solvers/skip_rule.h"
-
 #include <utility>
 
 namespace solvers
 {
 
-namespace
+Elimination Eliminate(const System3& system)
 {
-
-// Writes a checked result; false when an operation in it failed.
-bool store(double& target, Real result)
-{
-    if (!result.ok())
-        return false;
-    target = result.value();
-    return true;
-}
-
-} // namespace
-
-Step LinearSystem3::Eliminate()
-{
-    for (int k = 1; k <= 2; ++k) {
-        // Comparisons with zero are exact: a tiny pivot is kept, and a
-        // multiplier beyond range then ends the solve below.
-        if (coef[k][k] == 0) {
-            int row = k + 1;
-            while (row <= 3 && coef[row][k] == 0)
+    Elimination e;
+    e.start = system;
+    System3 s = system;
+    int pivotRow = 1;
+    for (int k = 1; k <= 3 && pivotRow <= 3; ++k) {
+        if (s.coef[pivotRow][k].isZero()) {
+            int row = pivotRow + 1;
+            while (row <= 3 && s.coef[row][k].isZero())
                 ++row;
             if (row > 3)
-                return Step::ZeroPivot;
-            std::swap(coef[k], coef[row]);
-            std::swap(rhs[k], rhs[row]);
+                continue; // no pivot in this column: its variable is free
+            std::swap(s.coef[pivotRow], s.coef[row]);
+            std::swap(s.rhs[pivotRow], s.rhs[row]);
+            e.steps.push_back({RowOperation::Kind::Exchange, row, pivotRow, k, {}, s});
         }
-        for (int i = k + 1; i <= 3; ++i) {
-            // Computed once and stored: it serves every column and the
-            // right-hand side, although column k of row i changes below.
-            if (!store(mult[i][k], Real(coef[i][k]) / coef[k][k]))
-                return Step::BeyondRange;
-            for (int j = 1; j <= 3; ++j) {
-                if (!store(coef[i][j], coef[i][j] - mult[i][k] * Real(coef[k][j])))
-                    return Step::BeyondRange;
-            }
-            if (!store(rhs[i], rhs[i] - mult[i][k] * Real(rhs[k])))
-                return Step::BeyondRange;
+        e.pivotColumn[k] = true;
+        for (int i = pivotRow + 1; i <= 3; ++i) {
+            if (s.coef[i][k].isZero())
+                continue;
+            const platform::Rational multiplier = s.coef[i][k] / s.coef[pivotRow][k];
+            for (int j = 1; j <= 3; ++j)
+                s.coef[i][j] = s.coef[i][j] - multiplier * s.coef[pivotRow][j];
+            s.rhs[i] = s.rhs[i] - multiplier * s.rhs[pivotRow];
+            e.steps.push_back({RowOperation::Kind::Subtract, i, pivotRow, k, multiplier, s});
         }
+        ++pivotRow;
     }
-    return Step::Done;
-}
+    e.triangular = s;
 
-Step LinearSystem3::SubstituteBack()
-{
-    // Eliminate leaves coef[1][1] and coef[2][2] non-zero.
-    if (coef[3][3] == 0)
-        return Step::ZeroPivot;
-    if (!store(sol[3], Real(rhs[3]) / coef[3][3]))
-        return Step::BeyondRange;
-    for (int i = 2; i >= 1; --i) {
-        Real s = 0;
-        for (int j = i + 1; j <= 3; ++j)
-            s = s + coef[i][j] * Real(sol[j]);
-        if (!store(sol[i], (rhs[i] - s) / coef[i][i]))
-            return Step::BeyondRange;
+    // Rows from pivotRow on have only zero coefficients left.
+    for (int i = pivotRow; i <= 3; ++i) {
+        if (!s.rhs[i].isZero()) {
+            e.kind = Elimination::Kind::NoSolution;
+            e.contradiction = i;
+            return e;
+        }
     }
-    return Step::Done;
+    if (pivotRow <= 3) {
+        e.kind = Elimination::Kind::Infinite;
+        return e;
+    }
+    // Every pivot is on the diagonal now.
+    for (int i = 3; i >= 1; --i) {
+        platform::Rational sum;
+        for (int j = i + 1; j <= 3; ++j)
+            sum = sum + s.coef[i][j] * e.sol[j];
+        e.sol[i] = (s.rhs[i] - sum) / s.coef[i][i];
+    }
+    return e;
 }
 
 } // namespace solvers

@@ -1,42 +1,58 @@
-// The arithmetic of the three-variable window frm1, free of widgets: the
-// window reads its twelve boxes into coef and rhs, Eliminate turns the system
-// into upper triangular form, SubstituteBack computes sol from it, and the
-// window writes sol into its three result boxes.
+// The exact solution of three linear equations in س, ص and ع, free of
+// widgets: elimination, then back substitution. The window frm1 shows the
+// result; its worked solution shows every row operation.
 //
-// Every operation is one double operation rounded on its own, in a fixed
-// order, so the same boxes give the same bits on every machine; each result
-// is checked and one beyond the range of a double ends the solve.
+// Rows are exchanged only when a pivot is zero, with the first row below it
+// whose entry in that column is not zero; there is no search for a larger
+// pivot. A column with no such row has no pivot, and elimination goes on in
+// the next column, so a system without a unique solution still ends in
+// triangular (echelon) form and shows which case it is.
 #pragma once
 
+#include "platform/exact.h"
+
 #include <array>
+#include <vector>
 
 namespace solvers
 {
 
-// How a step of the solve ended.
-enum class Step {
-    Done,
-    ZeroPivot,   // no row gives a non-zero pivot: no unique solution
-    BeyondRange, // a result lies beyond the range of a double
-};
-
 // Index 0 of every dimension is unused, so the indices read as in the
 // equations: coef[i][j] is the coefficient of variable j (1 س, 2 ص, 3 ع) in
-// equation i.
-struct LinearSystem3 {
-    std::array<std::array<double, 4>, 4> coef{};
-    std::array<double, 4> rhs{};
-    // mult[i][k]: the multiplier with which row k is subtracted from row i.
-    std::array<std::array<double, 4>, 4> mult{};
-    std::array<double, 4> sol{};
-
-    // Forward elimination with pivot steps k = 1, 2. A pivot that is exactly
-    // zero is replaced by the first row below it with a non-zero entry in
-    // its column; no other row is ever exchanged.
-    Step Eliminate();
-
-    // After Eliminate: sol[3], then sol[2] and sol[1].
-    Step SubstituteBack();
+// equation i, and rhs[i] its right-hand side.
+struct System3 {
+    std::array<std::array<platform::Rational, 4>, 4> coef;
+    std::array<platform::Rational, 4> rhs;
 };
+
+struct RowOperation {
+    enum class Kind {
+        Exchange, // rows `row` and `pivotRow` change places: the pivot was zero
+        Subtract, // row -= multiplier × pivotRow
+    };
+    Kind kind = Kind::Subtract;
+    int row = 0;
+    int pivotRow = 0;
+    int column = 0; // of the pivot
+    platform::Rational multiplier;
+    System3 after;
+};
+
+struct Elimination {
+    enum class Kind { Unique, NoSolution, Infinite };
+
+    System3 start;
+    // Only the operations that change something: a row whose entry below the
+    // pivot is already zero is left alone.
+    std::vector<RowOperation> steps;
+    System3 triangular;
+    // pivotColumn[j]: variable j has a pivot; the others are free.
+    std::array<bool, 4> pivotColumn{};
+    Kind kind = Kind::Unique;
+    int contradiction = 0;                 // NoSolution: a row that reads 0 = k with k ≠ 0
+    std::array<platform::Rational, 4> sol; // Unique
+};
+
+Elimination Eliminate(const System3& system);
 
 } // namespace solvers

@@ -3,7 +3,7 @@
 #include "platform/controls.h"
 #include "platform/message.h"
 #include "platform/number_text.h"
-#include "solvers/skip_rule.h"
+#include "solvers/first_degree.h"
 
 namespace solvers
 {
@@ -14,31 +14,32 @@ Eq_V1_D1::Eq_V1_D1() : Window(5220, 3825)
 {
     ui.setupUi(this);
     finishLayout();
-    connect(ui.Command1, &QPushButton::clicked, this, &Eq_V1_D1::Command1_Click);
-    connect(ui.Command2, &QPushButton::clicked, this, &Eq_V1_D1::Command2_Click);
-    connect(ui.Command3, &QPushButton::clicked, this, &Eq_V1_D1::Command3_Click);
+    onClick(ui.Command1, &Eq_V1_D1::Command1_Click);
+    onClick(ui.Command2, &Eq_V1_D1::Command2_Click);
+    onClick(ui.Command3, &Eq_V1_D1::Command3_Click);
     ui.Text1->setFocus();
 }
 
 void Eq_V1_D1::Command1_Click()
 {
-    if (!IsNumericText(GetText(ui.Text1)) || !IsNumericText(GetText(ui.Text2))) {
+    if (!IsNumericText(ui.Text1) || !IsNumericText(ui.Text2)) {
         ShowMessage(text::NotNumeric, style::Error, text::ProgramTitle);
+        if (isClosed())
+            return;
         SetText(ui.Text1, {});
         SetText(ui.Text2, {});
         return;
     }
-    const QString coefficient = GetText(ui.Text1);
-    const QString constant = GetText(ui.Text2);
-    if (Read(coefficient).value() == 0) {
+    const FirstDegree equation = SolveFirstDegree(ValueOf(ui.Text1), ValueOf(ui.Text2));
+    if (!equation.solvable) {
         ShowMessage(text::ZeroRefused, style::Error, text::ProgramTitle);
+        if (isClosed())
+            return;
         SetText(ui.Text1, {});
         SetText(ui.Text2, {});
         return;
     }
-    Working result;
-    result = Read(constant) / Read(coefficient) * -1;
-    SetText(ui.Text3, result.text());
+    SetText(ui.Text3, RealToText(equation.x));
 }
 
 void Eq_V1_D1::Command2_Click()

@@ -11,19 +11,11 @@ using namespace platform;
 namespace
 {
 
-const QString NoUniqueSolution = QStringLiteral("عفواً .. لا يوجد حل وحيد لهذه المعادلات");
+const QString NoSolution = QStringLiteral("عفواً .. لا يوجد حل لهذه المعادلات");
+const QString InfinitelyMany = QStringLiteral("عفواً .. لهذه المعادلات عدد لا نهائي من الحلول");
 const QString TooLarge = QStringLiteral("عفواً .. الأعداد كبيرة جداً ولا يمكن حساب الحل");
 
-// A box that does not begin with a number counts as 0; false when its
-// leading number lies beyond the range of a double.
-bool readLeniently(const QLineEdit* box, double& into)
-{
-    const std::optional<double> number = LeadingReal(GetText(box));
-    if (!number)
-        return false;
-    into = *number;
-    return true;
-}
+constexpr int kCoefficientBoxes[] = {1, 2, 3, 5, 6, 7, 9, 10, 11};
 
 } // namespace
 
@@ -31,9 +23,9 @@ frm1::frm1()
     : Window(7545, 5085), Text1(setUpForm(), QStringLiteral("Text1")), b(this, QStringLiteral("b")),
       ans(this, QStringLiteral("ans"))
 {
-    connect(ui.Command1, &QPushButton::clicked, this, &frm1::Command1_Click);
-    connect(ui.Command2, &QPushButton::clicked, this, &frm1::Command2_Click);
-    connect(ui.Command3, &QPushButton::clicked, this, &frm1::Command3_Click);
+    onClick(ui.Command1, &frm1::Command1_Click);
+    onClick(ui.Command2, &frm1::Command2_Click);
+    onClick(ui.Command3, &frm1::Command3_Click);
     Text1(1)->setFocus();
 }
 
@@ -46,53 +38,69 @@ QWidget* frm1::setUpForm()
 
 void frm1::Command1_Click()
 {
-    Step step = readEquations();
-    if (step == Step::Done)
-        step = system.Eliminate();
-    if (step == Step::Done)
-        step = system.SubstituteBack();
-    if (step == Step::ZeroPivot) {
-        // Empty or non-numeric boxes count as 0 and are the likelier cause.
-        ShowMessage(allBoxesNumeric() ? NoUniqueSolution : text::NotNumeric, style::Error,
-                    text::ProgramTitle);
-        return;
-    }
-    if (step == Step::BeyondRange) {
+    switch (readEquations()) {
+    case Reading::Done:
+        break;
+    case Reading::TooLarge:
         ShowMessage(TooLarge, style::Error, text::ProgramTitle);
         return;
+    case Reading::Unreadable:
+        ShowMessage(text::NotNumeric, style::Error, text::ProgramTitle);
+        return;
     }
-    // The value at five decimals is read back, so it is written in the
-    // general form without trailing zeros.
+    const Elimination solution = Eliminate(system);
+    if (solution.kind != Elimination::Kind::Unique) {
+        // Empty or non-numeric boxes count as 0 and are the likelier cause.
+        const QString& why = !allBoxesNumeric()                               ? text::NotNumeric
+                             : solution.kind == Elimination::Kind::NoSolution ? NoSolution
+                                                                              : InfinitelyMany;
+        ShowMessage(why, style::Error, text::ProgramTitle);
+        return;
+    }
+    // At five decimals, rounded once.
     for (int i = 1; i <= 3; ++i)
-        SetText(ans(i), RealToSignedText(*TextToReal(FormatPattern(system.sol[i], u"0#.#####"))));
+        SetText(ans(i), RealToSignedText(solution.sol[i], 5));
 }
 
-Step frm1::readEquations()
+frm1::Reading frm1::readEquations()
 {
+    // A box counts as the number it begins with, 0 when it begins with none.
+    // One that may show other digits than it holds, or may be a cut paste,
+    // is not read at all.
+    auto read = [](const QLineEdit* box, Rational& into) {
+        const QString text = GetText(box);
+        if (MayBeCut(box) || !ShowsWhatItHolds(text))
+            return Reading::Unreadable;
+        const std::optional<Rational> number = LeadingReal(text);
+        if (!number)
+            return Reading::TooLarge;
+        into = *number;
+        return Reading::Done;
+    };
     int boxNo = 1;
     for (int i = 1; i <= 3; ++i) {
         for (int j = 1; j <= 3; ++j) {
-            if (!readLeniently(Text1(boxNo), system.coef[i][j]))
-                return Step::BeyondRange;
+            if (const Reading r = read(Text1(boxNo), system.coef[i][j]); r != Reading::Done)
+                return r;
             ++boxNo;
         }
         ++boxNo; // there is no Text1(4) and no Text1(8)
     }
     for (int i = 1; i <= 3; ++i) {
-        if (!readLeniently(b(i), system.rhs[i]))
-            return Step::BeyondRange;
+        if (const Reading r = read(b(i), system.rhs[i]); r != Reading::Done)
+            return r;
     }
-    return Step::Done;
+    return Reading::Done;
 }
 
 bool frm1::allBoxesNumeric() const
 {
-    for (int n : {1, 2, 3, 5, 6, 7, 9, 10, 11}) {
-        if (!IsNumericText(GetText(Text1(n))))
+    for (int n : kCoefficientBoxes) {
+        if (!IsNumericText(Text1(n)))
             return false;
     }
     for (int i = 1; i <= 3; ++i) {
-        if (!IsNumericText(GetText(b(i))))
+        if (!IsNumericText(b(i)))
             return false;
     }
     return true;
@@ -100,7 +108,7 @@ bool frm1::allBoxesNumeric() const
 
 void frm1::Command2_Click()
 {
-    for (int n : {1, 2, 3, 5, 6, 7, 9, 10, 11})
+    for (int n : kCoefficientBoxes)
         SetText(Text1(n), {});
     for (int i = 1; i <= 3; ++i)
         SetText(b(i), {});

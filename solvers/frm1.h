@@ -2,8 +2,9 @@
 // coefficients are typed into the control array Text1 (row i, variable j in
 // Text1(4 (i - 1) + j)) and the right-hand sides into b; the solve button
 // reads them leniently into the working storage, eliminates, substitutes
-// back (solvers/elimination.h) and writes the three values, rounded to five
-// decimals, into the locked boxes ans, or a message says why it cannot.
+// back exactly (solvers/elimination.h) and writes the three values, rounded
+// to five decimals, into the locked boxes ans, or a message says why it
+// cannot.
 #pragma once
 
 #include "platform/controls.h"
@@ -33,13 +34,15 @@ class frm1 : public platform::Window
     platform::ControlArray<QLineEdit> ans;
 
   private:
+    enum class Reading { Done, TooLarge, Unreadable };
+
     QWidget* setUpForm();
-    Step readEquations();
+    Reading readEquations();
     bool allBoxesNumeric() const;
 
-    // The window's working storage, kept from one solve to the next although
-    // each solve writes every entry before it reads it.
-    LinearSystem3 system;
+    // The window's working storage: each solve writes every entry before it
+    // reads it.
+    System3 system;
 };
 
 } // namespace solvers

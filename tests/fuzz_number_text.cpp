@@ -1,17 +1,16 @@
 // libFuzzer target for the number text conversions. The input bytes are read
 // as UTF-16 (so lone surrogates and NUL occur) and checked for consistency:
 // IsNumericText agrees with TextToReal, LeadingReal agrees on numbers, and
-// every text the writers produce is a number that is written the same way
-// again after reading it back.
+// every text the writers produce is a number (within the range of a double)
+// that reads back as the value rounded, and is written the same way again.
 #include "platform/number_text.h"
 
-#include <bit>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 using namespace platform;
 
@@ -24,49 +23,39 @@ namespace
     std::abort();
 }
 
-bool Same(double a, double b)
-{
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
-// Reads a written text back; it must be a number.
-double ReadBack(const QString& written, const char* writer)
-{
-    const std::optional<double> value = TextToReal(written);
-    if (!value)
-        Fail(writer, written);
-    return *value;
-}
-
-void CheckWriters(double v, QStringView pattern)
+void CheckWriters(const Rational& v)
 {
     const QString text = RealToText(v);
-    const double back = ReadBack(text, "RealToText wrote a non-number");
-    if (RealToText(back) != text)
+    const std::optional<Rational> back = TextToReal(text);
+    if (!back) {
+        // Rounded up past the largest double: only at the very top.
+        if (v.abs() < Rational::FromDecimal(false, "179769313486231", 294))
+            Fail("RealToText wrote a non-number", text);
+        return;
+    }
+    if (back->isZero() && !v.isZero()) {
+        // Below 1E-4000 a text reads as zero, as a double would.
+        if (v.abs() >= Rational::FromDecimal(false, "1", -4000))
+            Fail("RealToText wrote a text that reads as zero", text);
+        return;
+    }
+    if (RealToText(*back) != text)
         Fail("RealToText not stable after reading back", text);
+    // Half a unit of the 15th digit at most.
+    if ((*back - v).abs() * Rational::FromDecimal(false, "2", 14) > v.abs())
+        Fail("RealToText is not the value rounded to 15 digits", text);
 
     const QString signedText = RealToSignedText(v);
-    if (!Same(ReadBack(signedText, "RealToSignedText wrote a non-number"), back))
+    const std::optional<Rational> signedBack = TextToReal(signedText);
+    if (!signedBack || !(*signedBack == *back))
         Fail("RealToSignedText differs in value from RealToText", signedText);
 
-    // The display chain of the three-variable solver.
-    static const QString displayPattern = QStringLiteral("0#.#####");
-    const QString formatted = FormatPattern(v, displayPattern);
-    const double formattedBack = ReadBack(formatted, "FormatPattern wrote a non-number");
-    if (FormatPattern(formattedBack, displayPattern) != formatted)
-        Fail("FormatPattern not stable after reading back", formatted);
-    ReadBack(RealToSignedText(formattedBack), "RealToSignedText wrote a non-number");
-
-    // Any text as a pattern: its stray characters are ignored.
-    const QString general = FormatPattern(v, pattern);
-    if (FormatPattern(ReadBack(general, "FormatPattern wrote a non-number"), pattern) != general)
-        Fail("FormatPattern not stable with this pattern", pattern.toString());
-
-    // With enough decimals the pattern writes the exact value.
-    static const QString exactPattern = "0." + QString(1074, QChar(u'#'));
-    const QString exact = FormatPattern(v, exactPattern);
-    if (v != 0 && !Same(ReadBack(exact, "FormatPattern wrote a non-number"), v))
-        Fail("exact decimals do not read back as the value", exact);
+    const QString fiveDecimals = RealToSignedText(v, 5);
+    const std::optional<Rational> fiveBack = TextToReal(fiveDecimals);
+    if (!fiveBack)
+        Fail("RealToSignedText with decimals wrote a non-number", fiveDecimals);
+    if (RealToSignedText(*fiveBack, 5) != fiveDecimals)
+        Fail("RealToSignedText with decimals not stable", fiveDecimals);
 }
 
 } // namespace
@@ -78,26 +67,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i + 1 < size; i += 2)
         text += QChar(static_cast<char16_t>(data[i] | data[i + 1] << 8));
 
-    const std::optional<double> value = TextToReal(text);
+    const std::optional<Rational> value = TextToReal(text);
     if (IsNumericText(text) != value.has_value())
         Fail("IsNumericText disagrees with TextToReal", text);
-    const std::optional<double> leading = LeadingReal(text);
-    if (value && !(leading && Same(*leading, *value)))
+    const std::optional<Rational> leading = LeadingReal(text);
+    if (value && !(leading && *leading == *value))
         Fail("LeadingReal disagrees with TextToReal", text);
+    if (value && !ShowsWhatItHolds(text))
+        Fail("a number holds a formatting character that changes what it shows", text);
 
     if (value)
-        CheckWriters(*value, text);
-    // The same bytes as a double reach values no short text writes.
-    if (size >= 8) {
-        std::uint64_t bits = 0;
-        for (int i = 0; i < 8; ++i)
-            bits |= std::uint64_t{data[i]} << (8 * i);
-        const double raw = std::bit_cast<double>(bits);
-        if (std::isfinite(raw))
-            CheckWriters(raw, text);
-        else if (!RealToText(raw).isEmpty() || !RealToSignedText(raw).isEmpty() ||
-                 !FormatPattern(raw, text).isEmpty())
-            Fail("a non-finite value wrote text", text);
+        CheckWriters(*value);
+    // The same bytes as digits and an exponent reach values no short text
+    // writes, such as quotients far beyond the range of a double.
+    if (size >= 4) {
+        std::string digits;
+        for (std::size_t i = 3; i < size && digits.size() < 40; ++i)
+            digits += static_cast<char>('0' + data[i] % 10);
+        const long long exponent = static_cast<long long>(data[0] | data[1] << 8) - 32768;
+        const Rational numerator = Rational::FromDecimal(data[2] & 1, digits, exponent / 8);
+        const Rational denominator = Rational::FromDecimal(false, std::to_string(1 + data[2]), 0);
+        CheckWriters(numerator / denominator);
     }
     return 0;
 }

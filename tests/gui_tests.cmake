@@ -20,8 +20,6 @@ target_compile_definitions(test_platform PRIVATE LOCK_PROBE="$<TARGET_FILE:lock_
 talmraz_add_gui_test(test_shell test_shell.cpp)
 add_dependencies(test_shell talmraz)
 target_compile_definitions(test_shell PRIVATE TALMRAZ_BINARY="$<TARGET_FILE:talmraz>")
-talmraz_add_test(test_skip_rule test_skip_rule.cpp)
-target_link_libraries(test_skip_rule PRIVATE talmraz_solvers)
 
 talmraz_add_gui_test(test_eq_v1_d1 test_eq_v1_d1.cpp)
 talmraz_add_gui_test(test_eq_v2_d1 test_eq_v2_d1.cpp)

@@ -71,14 +71,31 @@ class TestEqV1D1 : public QObject
                                        << "1"
                                        << "-2"
                                        << "";
-        QTest::newRow("quotient beyond range empties") << "1E-300"
-                                                       << "1E+300"
-                                                       << ""
-                                                       << "";
-        QTest::newRow("quotient underflows to zero") << "1E+300"
+        // Exact: no range to leave, and a tiny value is not zero.
+        QTest::newRow("quotient beyond the range of a double") << "1E-300"
+                                                               << "1E+300"
+                                                               << "-1E+600"
+                                                               << "";
+        QTest::newRow("a tiny quotient is not zero") << "1E+300"
                                                      << "1E-300"
-                                                     << "0"
+                                                     << "-1E-600"
                                                      << "";
+        QTest::newRow("1e-400 is not zero") << "1e-400"
+                                            << "5"
+                                            << "-5E+400"
+                                            << "";
+        QTest::newRow("a third") << "3"
+                                 << "1"
+                                 << "-0.333333333333333"
+                                 << "";
+        QTest::newRow("tie at the 15th digit away from zero") << "2"
+                                                              << "-200000000000001"
+                                                              << "100000000000001"
+                                                              << "";
+        QTest::newRow("tenths the student typed") << "0.1"
+                                                  << "-0.3"
+                                                  << "3"
+                                                  << "";
         QTest::newRow("both empty") << ""
                                     << ""
                                     << "1" << notNumeric;
@@ -97,9 +114,15 @@ class TestEqV1D1 : public QObject
         QTest::newRow("00") << "00"
                             << "5"
                             << "1" << zero;
-        QTest::newRow("1e-400 is zero") << "1e-400"
-                                        << "5"
-                                        << "1" << zero;
+        QTest::newRow("below 1E-4000 reads as zero") << "9E-4001"
+                                                     << "5"
+                                                     << "1" << zero;
+        QTest::newRow("an override would show 21") << "\u202E12"
+                                                   << "5"
+                                                   << "1" << notNumeric;
+        QTest::newRow("an isolate around the digits") << "1"
+                                                      << "\u20675\u2069"
+                                                      << "1" << notNumeric;
     }
 
     void solve()
@@ -126,6 +149,30 @@ class TestEqV1D1 : public QObject
             QCOMPARE(GetText(window->ui.Text1), QString());
             QCOMPARE(GetText(window->ui.Text2), QString());
         }
+    }
+
+    // "0." with 40000 zeros and "1e40003" is 100; the box keeps its first
+    // 32767 characters without a word, and those would read as 0.
+    void aPasteCutAtTheLengthLimitIsNoNumber()
+    {
+        QVERIFY(!solve(QStringLiteral("1"), QStringLiteral("-1")));
+        const QString paste = "0." + QString(40000, QLatin1Char('0')) + "1e40003";
+        window->ui.Text1->setText(QStringLiteral("1"));
+        window->ui.Text2->clear();
+        window->ui.Text2->insert(paste);
+        QCOMPARE(GetText(window->ui.Text2).size(), window->ui.Text2->maxLength());
+        const auto seen = testing::AnswerMessage(
+            [this] { QTest::mouseClick(window->ui.Command1, Qt::LeftButton); });
+        QVERIFY(seen);
+        QCOMPARE(seen->text, notNumeric);
+        QCOMPARE(GetText(window->ui.Text3), QStringLiteral("1"));
+
+        // One character less is whole, and reads as what it writes.
+        window->ui.Text1->setText(QStringLiteral("-1"));
+        window->ui.Text2->setText("0." + QString(32755, QLatin1Char('0')) + "1e32758");
+        QVERIFY(!testing::AnswerMessage(
+            [this] { QTest::mouseClick(window->ui.Command1, Qt::LeftButton); }));
+        QCOMPARE(GetText(window->ui.Text3), QStringLiteral("100"));
     }
 
     void newStartKeepsTheResultAndReopeningStartsEmpty()

@@ -51,10 +51,7 @@ class TestEqV1D2 : public QObject
         QVERIFY(window);
     }
 
-    void cleanup()
-    {
-        testing::CloseAllWindows();
-    }
+    void cleanup() { testing::CloseAllWindows(); }
 
     void solve_data()
     {
@@ -101,12 +98,24 @@ class TestEqV1D2 : public QObject
                                                       << "";
         // -b and the root of D nearly cancel here; the textbook sum would
         // give 7.45058059692383E-09 for the small root.
-        QTest::newRow("1, -1E+8, 1: the small root keeps its digits")
-            << "1" << "-1E+8" << "1" << "100000000" << "1E-08" << "";
-        QTest::newRow("1, 1E+8, 1: the small root keeps its digits")
-            << "1" << "1E+8" << "1" << "-1E-08" << "-100000000" << "";
-        QTest::newRow("1, -1E+8, 0: a zero root stays zero")
-            << "1" << "-1E+8" << "0" << "100000000" << "0" << "";
+        QTest::newRow("1, -1E+8, 1: the small root keeps its digits") << "1"
+                                                                      << "-1E+8"
+                                                                      << "1"
+                                                                      << "100000000"
+                                                                      << "1E-08"
+                                                                      << "";
+        QTest::newRow("1, 1E+8, 1: the small root keeps its digits") << "1"
+                                                                     << "1E+8"
+                                                                     << "1"
+                                                                     << "-1E-08"
+                                                                     << "-100000000"
+                                                                     << "";
+        QTest::newRow("1, -1E+8, 0: a zero root stays zero") << "1"
+                                                             << "-1E+8"
+                                                             << "0"
+                                                             << "100000000"
+                                                             << "0"
+                                                             << "";
         QTest::newRow("negative a swaps the order of the roots") << "-1"
                                                                  << "3"
                                                                  << "-2"
@@ -145,9 +154,6 @@ class TestEqV1D2 : public QObject
         QTest::newRow("a = 0.0 is refused") << "0.0"
                                             << "2"
                                             << "3" << kept1 << kept2 << zero;
-        QTest::newRow("a = 1e-400 reads as zero") << "1e-400"
-                                                  << "2"
-                                                  << "3" << kept1 << kept2 << zero;
 
         QTest::newRow("letters in a") << "abc"
                                       << "2"
@@ -171,41 +177,61 @@ class TestEqV1D2 : public QObject
                                                              << "x"
                                                              << "3" << kept1 << kept2 << notNumeric;
 
-        // The true discriminant exists (hugely negative or positive), so the
-        // boxes must not show -b / 2a or the old roots.
-        QTest::newRow("1E+200, 1, 1E+200: D beyond range empties both") << "1E+200"
-                                                                        << "1"
-                                                                        << "1E+200"
-                                                                        << ""
-                                                                        << ""
-                                                                        << "";
-        QTest::newRow("b squared beyond range empties both") << "1"
-                                                             << "1E+200"
-                                                             << "1"
-                                                             << ""
-                                                             << ""
-                                                             << "";
-        QTest::newRow("a times 4 beyond range empties both") << "1E+308"
-                                                             << "1"
-                                                             << "0"
-                                                             << ""
-                                                             << ""
-                                                             << "";
-
-        // Each root stands alone: the one that is beyond range empties its
-        // box, the other is still written.
-        QTest::newRow("first root beyond range") << "1E-300"
-                                                 << "-1E+10"
-                                                 << "0"
-                                                 << ""
-                                                 << "0"
-                                                 << "";
-        QTest::newRow("second root beyond range") << "1E-300"
-                                                  << "1E+10"
-                                                  << "0"
-                                                  << "0"
-                                                  << ""
-                                                  << "";
+        // Exact: the discriminant and the roots exist whatever their size.
+        QTest::newRow("1E+200, 1, 1E+200: a hugely negative discriminant")
+            << "1E+200"
+            << "1"
+            << "1E+200" << kept1 << kept2 << noRealSolution;
+        QTest::newRow("b squared beyond the range of a double") << "1"
+                                                                << "1E+200"
+                                                                << "1"
+                                                                << "-1E-200"
+                                                                << "-1E+200"
+                                                                << "";
+        QTest::newRow("roots beyond the range of a double") << "1E-300"
+                                                            << "-1E+10"
+                                                            << "0"
+                                                            << "1E+310"
+                                                            << "0"
+                                                            << "";
+        QTest::newRow("a tiny a is no zero") << "1e-400"
+                                             << "2"
+                                             << "-3e-400"
+                                             << "1.5E-400"
+                                             << "-2E+400"
+                                             << "";
+        QTest::newRow("below 1E-4000 reads as zero") << "1e-4001"
+                                                     << "2"
+                                                     << "3" << kept1 << kept2 << zero;
+        // Decimals whose double is not what was typed: a double root, where
+        // doubles saw a negative discriminant or two different roots.
+        QTest::newRow("0.1, 0.3, 0.225: the double root -1.5") << "0.1"
+                                                               << "0.3"
+                                                               << "0.225"
+                                                               << "-1.5"
+                                                               << "-1.5"
+                                                               << "";
+        QTest::newRow("1, -0.2, 0.01: the double root 0.1") << "1"
+                                                            << "-0.2"
+                                                            << "0.01"
+                                                            << "0.1"
+                                                            << "0.1"
+                                                            << "";
+        QTest::newRow("0.2, 0.2, 0.05: the double root -0.5") << "0.2"
+                                                              << "0.2"
+                                                              << "0.05"
+                                                              << "-0.5"
+                                                              << "-0.5"
+                                                              << "";
+        QTest::newRow("an irrational root correctly rounded") << "1"
+                                                              << "-2"
+                                                              << "-1"
+                                                              << "2.4142135623731"
+                                                              << "-0.414213562373095"
+                                                              << "";
+        QTest::newRow("an override in b") << "1"
+                                          << "\u202E-3"
+                                          << "2" << kept1 << kept2 << notNumeric;
     }
 
     void solve()

@@ -17,7 +17,8 @@ using solvers::Eq_V2_D1;
 namespace
 {
 const QString notNumeric = QStringLiteral("يوجد قيمة أو أكثر غير رقمية");
-const QString noUniqueSolution = QStringLiteral("عفواً .. لا يوجد حل وحيد لهاتين المعادلتين");
+const QString noSolution = QStringLiteral("عفواً .. لا يوجد حل لهاتين المعادلتين");
+const QString infinitelyMany = QStringLiteral("عفواً .. لهاتين المعادلتين عدد لا نهائي من الحلول");
 
 // The six inputs as the rows read: a, b, e of the first row, c, d, f of the
 // second (a س + b ص = e).
@@ -127,42 +128,48 @@ class TestEqV2D1 : public QObject
                                    << "4.5"
                                    << "";
 
-        // D is exactly zero: the rows are parallel or the same.
+        // D is exactly zero: which case it is comes from the ranks.
         QTest::newRow("parallel rows, same line")
-            << System{"1", "2", "3", "2", "4", "6"} << kept1 << kept2 << noUniqueSolution;
+            << System{"1", "2", "3", "2", "4", "6"} << kept1 << kept2 << infinitelyMany;
         QTest::newRow("parallel rows, no common point")
-            << System{"1", "2", "3", "2", "4", "7"} << kept1 << kept2 << noUniqueSolution;
+            << System{"1", "2", "3", "2", "4", "7"} << kept1 << kept2 << noSolution;
+        // The second row is 7 × the first; doubles once showed 2.16E+16.
+        QTest::newRow("tenths, 7 times the first row, other right-hand side")
+            << System{"0.1", "0.3", "1", "0.7", "2.1", "5"} << kept1 << kept2 << noSolution;
+        QTest::newRow("tenths, 7 times the first row, same right-hand side")
+            << System{"0.1", "0.3", "1", "0.7", "2.1", "7"} << kept1 << kept2 << infinitelyMany;
         QTest::newRow("all zero") << System{"0", "0", "0", "0", "0", "0"} << kept1 << kept2
-                                  << noUniqueSolution;
+                                  << infinitelyMany;
+        QTest::newRow("0 س + 0 ص = 1")
+            << System{"0", "0", "1", "0", "0", "0"} << kept1 << kept2 << noSolution;
+        QTest::newRow("one row of zeros, the other a line")
+            << System{"0", "0", "0", "1", "2", "3"} << kept1 << kept2 << infinitelyMany;
+        QTest::newRow("one row of zeros equal to 2, the other a line")
+            << System{"0", "0", "2", "1", "2", "3"} << kept1 << kept2 << noSolution;
         QTest::newRow("D is negative zero")
-            << System{"0", "0", "1", "0", "-1", "1"} << kept1 << kept2 << noUniqueSolution;
-        // An underflow is no failure: D is computed, and it is zero.
-        QTest::newRow("D underflows to zero")
-            << System{"1E-200", "0", "1", "0", "1E-200", "1"} << kept1 << kept2 << noUniqueSolution;
+            << System{"0", "0", "1", "0", "-1", "1"} << kept1 << kept2 << noSolution;
+        QTest::newRow("a column of zeros, same line")
+            << System{"0", "2", "4", "0", "1", "2"} << kept1 << kept2 << infinitelyMany;
 
-        // A statement that fails empties what it was to write, and no more.
-        QTest::newRow("a product of D beyond range empties both")
-            << System{"1E+200", "1", "1", "1", "1E+200", "1"} << ""
-            << ""
+        // Exact: tiny is not zero, and no result lies beyond reach.
+        QTest::newRow("a tiny D is no zero")
+            << System{"1E-200", "0", "1", "0", "1E-200", "1"} << "1E+200"
+            << "1E+200"
             << "";
-        QTest::newRow("the difference of D beyond range empties both")
-            << System{"1E+308", "-1E+308", "1", "1", "1", "1"} << ""
-            << ""
+        QTest::newRow("products far beyond the range of a double")
+            << System{"1E+200", "1", "1", "1", "1E+200", "1"} << "1E-200"
+            << "1E-200"
             << "";
-        QTest::newRow("first numerator beyond range empties س only")
-            << System{"1E-200", "0", "1E+200", "1", "1E+200", "1"} << ""
-            << "-1E+200"
+        QTest::newRow("a difference beyond the range of a double")
+            << System{"1E+308", "-1E+308", "1", "1", "1", "1"} << "0.5"
+            << "0.5"
             << "";
-        QTest::newRow("second numerator beyond range empties ص only")
-            << System{"2", "0", "3", "0", "0.5", "1E+308"} << "1.5"
-            << ""
-            << "";
-        QTest::newRow("quotient beyond range empties س only")
-            << System{"1E-300", "0", "1E+10", "0", "1", "1"} << ""
+        QTest::newRow("a quotient beyond the range of a double")
+            << System{"1E-300", "0", "1E+10", "0", "1", "1"} << "1E+310"
             << "1"
             << "";
-        QTest::newRow("quotient underflows to zero")
-            << System{"1E+300", "0", "1E-300", "0", "1", "1"} << "0"
+        QTest::newRow("a tiny quotient")
+            << System{"1E+300", "0", "1E-300", "0", "1", "1"} << "1E-600"
             << "1"
             << "";
 
@@ -208,13 +215,13 @@ class TestEqV2D1 : public QObject
         }
     }
 
-    void newWindowAnswersNotNumericAndNoUniqueSolutionWithEmptyResults()
+    void newWindowAnswersNotNumericAndNoSolutionWithEmptyResults()
     {
         verifyErrorBox(clickSolve(), notNumeric);
         QCOMPARE(GetText(window->ui.Text7), QString());
         QCOMPARE(GetText(window->ui.Text8), QString());
 
-        verifyErrorBox(solve({"1", "2", "3", "2", "4", "6"}), noUniqueSolution);
+        verifyErrorBox(solve({"1", "2", "3", "2", "4", "7"}), noSolution);
         QCOMPARE(GetText(window->ui.Text7), QString());
         QCOMPARE(GetText(window->ui.Text8), QString());
     }
@@ -229,9 +236,9 @@ class TestEqV2D1 : public QObject
         QCOMPARE(GetText(window->ui.Text7), QStringLiteral("2"));
         QCOMPARE(GetText(window->ui.Text8), QStringLiteral("3"));
 
-        // And back from an overflowing D to a solvable system.
+        // And from huge numbers back to small ones.
         QVERIFY(!solve({"1E+200", "1", "1", "1", "1E+200", "1"}));
-        QCOMPARE(GetText(window->ui.Text7), QString());
+        QCOMPARE(GetText(window->ui.Text7), QStringLiteral("1E-200"));
         window->ui.Text1->clear();
         testing::TypeText(window->ui.Text1, QStringLiteral("1"));
         window->ui.Text4->clear();

@@ -22,7 +22,8 @@ namespace
 {
 
 const QString notNumeric = QStringLiteral("يوجد قيمة أو أكثر غير رقمية");
-const QString noUnique = QStringLiteral("عفواً .. لا يوجد حل وحيد لهذه المعادلات");
+const QString noSolution = QStringLiteral("عفواً .. لا يوجد حل لهذه المعادلات");
+const QString infinitelyMany = QStringLiteral("عفواً .. لهذه المعادلات عدد لا نهائي من الحلول");
 const QString tooLarge = QStringLiteral("عفواً .. الأعداد كبيرة جداً ولا يمكن حساب الحل");
 
 // "a b c d | e f g h | i j k l": three rows of the coefficients of س, ص
@@ -95,10 +96,7 @@ class TestFrm1 : public QObject
         QVERIFY(window);
     }
 
-    void cleanup()
-    {
-        testing::CloseAllWindows();
-    }
+    void cleanup() { testing::CloseAllWindows(); }
 
     void solve_data()
     {
@@ -127,8 +125,18 @@ class TestFrm1 : public QObject
         QTest::newRow("rounded at the fifth decimal")
             << rows("1 0 0 2.000004 | 0 1 0 2.000006 | 0 0 1 0")
             << QStringList{" 2", " 2.00001", " 0"} << none;
-        QTest::newRow("singular, rounding residue pivot solved")
-            << rows("7 6 8 1 | 1 8 1 2 | 8 14 9 3") << QStringList{"-.08", " .26", " 0"} << none;
+        // Doubles left a rounding residue as the last pivot here and showed
+        // -.08, .26, 0.
+        QTest::newRow("singular, third row the sum of the others")
+            << rows("7 6 8 1 | 1 8 1 2 | 8 14 9 3") << earlier << infinitelyMany;
+        QTest::newRow("singular tenths, no solution")
+            << rows("0.1 0.2 0.3 1 | 0.4 0.5 0.6 2 | 0.5 0.7 0.9 3.1") << earlier << noSolution;
+        // A tiny first pivot once gave 0, 1, 1.
+        QTest::newRow("first pivot 1E-17")
+            << rows("1E-17 1 0 1 | 1 1 0 2 | 0 0 1 1") << QStringList{" 1", " 1", " 1"} << none;
+        QTest::newRow("tie at the fifth decimal, away from zero")
+            << rows("64 0 0 -235 | 0 1 0 0.000005 | 0 0 1 -0.000005")
+            << QStringList{"-3.67188", " 1E-05", "-1E-05"} << none;
         QTest::newRow("decimals") << rows("0.1 .7 0.3 0.9 | 0.2 0.3 0.9 0.4 | 0.7 0.1 0.6 0.5")
                                   << QStringList{" .63107", " 1.24272", "-.11003"} << none;
         QTest::newRow("empty and letters count as 0, 5abc as 5")
@@ -140,16 +148,31 @@ class TestFrm1 : public QObject
         QTest::newRow("large value in the general form")
             << rows("1 0 0 1e20 | 0 1 0 -2.5E+16 | 0 0 1 1")
             << QStringList{" 1E+20", "-2.5E+16", " 1"} << none;
-        QTest::newRow("quotient underflows to 0") << rows("1e300 0 0 1e-300 | 0 1 0 1 | 0 0 1 1")
-                                                  << QStringList{" 0", " 1", " 1"} << none;
+        QTest::newRow("a tiny quotient vanishes at five decimals")
+            << rows("1e300 0 0 1e-300 | 0 1 0 1 | 0 0 1 1") << QStringList{" 0", " 1", " 1"}
+            << none;
+        // Nothing overflows any more: huge multipliers, quotients and sums
+        // are exact.
+        QTest::newRow("a huge multiplier") << rows("1e-300 0 0 1 | 1e10 1 0 1 | 0 0 1 1")
+                                           << QStringList{" 1E+300", "-1E+310", " 1"} << none;
+        QTest::newRow("a quotient beyond the range of a double")
+            << rows("1 0 0 1 | 0 1 0 1 | 0 0 1e-300 1e300") << QStringList{" 1", " 1", " 1E+600"}
+            << none;
+        QTest::newRow("a sum beyond the range of a double")
+            << rows("1 1e308 1e308 0 | 0 1 0 1 | 0 0 1 1") << QStringList{"-2E+308", " 1", " 1"}
+            << none;
 
         QTest::newRow("all empty") << rows("_ _ _ _ | _ _ _ _ | _ _ _ _") << earlier << notNumeric;
         QTest::newRow("singular, third pivot exactly 0")
-            << rows("1 2 3 1 | 4 5 6 2 | 7 8 9 3") << earlier << noUnique;
+            << rows("1 2 3 1 | 4 5 6 2 | 7 8 9 3") << earlier << infinitelyMany;
+        QTest::newRow("singular, other right-hand side")
+            << rows("1 2 3 1 | 4 5 6 2 | 7 8 9 4") << earlier << noSolution;
         QTest::newRow("all typed as 0")
-            << rows("0 0 0 0 | 0 0 0 0 | 0 0 0 0") << earlier << noUnique;
+            << rows("0 0 0 0 | 0 0 0 0 | 0 0 0 0") << earlier << infinitelyMany;
+        QTest::newRow("a row of zeros equal to 1")
+            << rows("0 0 0 1 | 1 0 0 1 | 0 1 0 1") << earlier << noSolution;
         QTest::newRow("first column 0")
-            << rows("0 1 2 1 | 0 3 1 2 | 0 1 1 3") << earlier << noUnique;
+            << rows("0 1 2 1 | 0 3 1 2 | 0 1 1 3") << earlier << noSolution;
         QTest::newRow("singular with 3abc on the right")
             << rows("1 2 3 1 | 4 5 6 2 | 7 8 9 3abc") << earlier << notNumeric;
         QTest::newRow("row of letters")
@@ -161,12 +184,9 @@ class TestFrm1 : public QObject
             << rows("1 0 0 1 | 0 1 0 9e999 | 0 0 1 1") << earlier << tooLarge;
         QTest::newRow("box beyond range before letters")
             << rows("1e400abc _ _ _ | _ _ _ _ | _ _ _ _") << earlier << tooLarge;
-        QTest::newRow("multiplier beyond range")
-            << rows("1e-300 0 0 1 | 1e10 1 0 1 | 0 0 1 1") << earlier << tooLarge;
-        QTest::newRow("quotient beyond range")
-            << rows("1 0 0 1 | 0 1 0 1 | 0 0 1e-300 1e300") << earlier << tooLarge;
-        QTest::newRow("sum beyond range")
-            << rows("1 1e308 1e308 0 | 0 1 0 1 | 0 0 1 1") << earlier << tooLarge;
+        // What would show other digits than it holds is not read at all.
+        QTest::newRow("an override in a box")
+            << rows("1 0 0 \u202E12 | 0 1 0 1 | 0 0 1 1") << earlier << notNumeric;
     }
 
     void solve()

@@ -26,4 +26,9 @@ struct TypicalSolve {
 
 const std::vector<TypicalSolve>& TypicalSolves();
 
+// Solvable equations that ask more of the exact arithmetic: 15 significant
+// digits in every box, irrational roots, and exponents far beyond the range
+// of a double.
+const std::vector<TypicalSolve>& DemandingSolves();
+
 } // namespace testing

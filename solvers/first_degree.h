@@ -1,0 +1,20 @@
+// The exact solution of a س + b = 0, free of widgets: the window Eq_V1_D1
+// shows it, and its worked solution shows how it comes.
+#pragma once
+
+#include "platform/exact.h"
+
+namespace solvers
+{
+
+struct FirstDegree {
+    platform::Rational a;
+    platform::Rational b;
+    // a = 0: the window refuses the coefficient, and there is no x.
+    bool solvable = false;
+    platform::Rational x; // -b ÷ a
+};
+
+FirstDegree SolveFirstDegree(const platform::Rational& a, const platform::Rational& b);
+
+} // namespace solvers

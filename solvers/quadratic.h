@@ -1,0 +1,28 @@
+// The exact roots of a س² + b س + c = 0, free of widgets: the window
+// Eq_V1_D2 shows them, and its worked solution shows how they come.
+#pragma once
+
+#include "platform/exact.h"
+
+namespace solvers
+{
+
+struct Quadratic {
+    enum class Kind {
+        NotQuadratic, // a = 0: the window refuses the coefficient
+        TwoRoots,     // Δ > 0
+        OneRoot,      // Δ = 0: both roots are -b ÷ 2a
+        NoRealRoot,   // Δ < 0
+    };
+
+    platform::Rational a, b, c;
+    platform::Rational discriminant; // Δ = b² - 4ac
+    Kind kind = Kind::NotQuadratic;
+    platform::Surd first;  // (-b + √Δ) ÷ 2a
+    platform::Surd second; // (-b - √Δ) ÷ 2a
+};
+
+Quadratic SolveQuadratic(const platform::Rational& a, const platform::Rational& b,
+                         const platform::Rational& c);
+
+} // namespace solvers
