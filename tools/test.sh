@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless:
-# the main build's CTest suite, then the number conversions again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then a bounded fuzz run.
+# the main build's CTest suite, then the Debian package made from that build,
+# then the number conversions again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then a bounded fuzz run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh --test build
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --timeout 600
+
+tools/test_package.sh build
 
 tools/test_sanitized.sh
