@@ -327,6 +327,18 @@ QString RealToText(const Surd& value)
     return FromAscii((d.negative ? "-" : "") + GeneralForm(d, true));
 }
 
+std::optional<QString> ExactText(const Rational& value, int maxDigits)
+{
+    const DecimalDigits d = Round(value, maxDigits);
+    if (d.digits.empty())
+        return QStringLiteral("0");
+    const Rational rounded = Rational::FromDecimal(
+        d.negative, d.digits, d.exp10 - static_cast<long long>(d.digits.size()));
+    if (!(rounded == value))
+        return std::nullopt;
+    return FromAscii((d.negative ? "-" : "") + GeneralForm(d, true));
+}
+
 QString RealToSignedText(const Surd& value, std::optional<int> decimals)
 {
     const DecimalDigits d = Round(value, kSignificantDigits, decimals);

@@ -56,4 +56,9 @@ QString RealToText(const Surd& value);
 // where that is coarser, still once.
 QString RealToSignedText(const Surd& value, std::optional<int> decimals = std::nullopt);
 
+// The exact value in the general form, when it is a decimal of at most
+// `maxDigits` significant digits: "0.225", "-2.5", "1E-400". Nothing for a
+// value such as 1/3, which no decimal writes.
+std::optional<QString> ExactText(const Rational& value, int maxDigits);
+
 } // namespace platform

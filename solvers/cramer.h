@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/exact.h"
+#include "platform/working.h"
 
 namespace solvers
 {
@@ -29,5 +30,9 @@ struct Cramer {
 Cramer SolveByCramer(const platform::Rational& a, const platform::Rational& b,
                      const platform::Rational& e, const platform::Rational& c,
                      const platform::Rational& d, const platform::Rational& f);
+
+// How the answer comes: the three determinants, the two quotients and their
+// check; when D = 0, why there is no unique solution and which case it is.
+platform::Working Explain(const Cramer& system);
 
 } // namespace solvers

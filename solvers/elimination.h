@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/exact.h"
+#include "platform/working.h"
 
 #include <array>
 #include <vector>
@@ -54,5 +55,11 @@ struct Elimination {
 };
 
 Elimination Eliminate(const System3& system);
+
+// How the answer comes: the augmented table, every row operation, the
+// triangular form, back substitution with the values the window shows and
+// the check; for no solution or infinitely many, the row that says so and
+// the solutions with their free unknowns.
+platform::Working Explain(const Elimination& elimination);
 
 } // namespace solvers

@@ -3,7 +3,9 @@
 #include "platform/controls.h"
 #include "platform/message.h"
 #include "platform/number_text.h"
+#include "platform/working_view.h"
 #include "solvers/first_degree.h"
+#include "solvers/working_parts.h"
 
 namespace solvers
 {
@@ -22,6 +24,7 @@ Eq_V1_D1::Eq_V1_D1() : Window(5220, 3825)
 
 void Eq_V1_D1::Command1_Click()
 {
+    FollowWorking(this, [this] { return explain(); });
     if (!IsNumericText(ui.Text1) || !IsNumericText(ui.Text2)) {
         ShowMessage(text::NotNumeric, style::Error, text::ProgramTitle);
         if (isClosed())
@@ -51,6 +54,18 @@ void Eq_V1_D1::Command2_Click()
 void Eq_V1_D1::Command3_Click()
 {
     CloseWindow(this);
+}
+
+void Eq_V1_D1::Command4_Click()
+{
+    ShowWorking(this, explain());
+}
+
+Working Eq_V1_D1::explain() const
+{
+    if (!IsNumericText(ui.Text1) || !IsNumericText(ui.Text2))
+        return parts::Refusal(QStringLiteral("خطوات الحل"), text::NotNumeric);
+    return Explain(SolveFirstDegree(ValueOf(ui.Text1), ValueOf(ui.Text2)));
 }
 
 } // namespace solvers

@@ -3,7 +3,9 @@
 #include "platform/controls.h"
 #include "platform/message.h"
 #include "platform/number_text.h"
+#include "platform/working_view.h"
 #include "solvers/quadratic.h"
+#include "solvers/working_parts.h"
 
 #include <QPixmap>
 
@@ -11,11 +13,6 @@ namespace solvers
 {
 
 using namespace platform;
-
-namespace
-{
-const QString NoRealSolution = QStringLiteral("عفواً لا يوجد حل حقيقي لهذه المعادلة !!");
-} // namespace
 
 Eq_V1_D2::Eq_V1_D2() : Window(6660, 5190)
 {
@@ -30,6 +27,7 @@ Eq_V1_D2::Eq_V1_D2() : Window(6660, 5190)
 
 void Eq_V1_D2::Command1_Click()
 {
+    FollowWorking(this, [this] { return explain(); });
     if (!IsNumericText(ui.Text1) || !IsNumericText(ui.Text2) || !IsNumericText(ui.Text3)) {
         ShowMessage(text::NotNumeric, style::Error, text::ErrorTitle);
         if (isClosed())
@@ -46,7 +44,7 @@ void Eq_V1_D2::Command1_Click()
         ShowMessage(text::ZeroRefused, style::Error, text::ErrorTitle);
         return;
     case Quadratic::Kind::NoRealRoot:
-        ShowMessage(NoRealSolution, style::Error, text::ErrorTitle);
+        ShowMessage(text::NoRealSolution, style::Error, text::ErrorTitle);
         return;
     case Quadratic::Kind::OneRoot:
     case Quadratic::Kind::TwoRoots:
@@ -59,6 +57,18 @@ void Eq_V1_D2::Command1_Click()
 void Eq_V1_D2::Command2_Click()
 {
     CloseWindow(this);
+}
+
+void Eq_V1_D2::Command4_Click()
+{
+    ShowWorking(this, explain());
+}
+
+Working Eq_V1_D2::explain() const
+{
+    if (!IsNumericText(ui.Text1) || !IsNumericText(ui.Text2) || !IsNumericText(ui.Text3))
+        return parts::Refusal(QStringLiteral("خطوات الحل"), text::NotNumeric);
+    return Explain(SolveQuadratic(ValueOf(ui.Text1), ValueOf(ui.Text2), ValueOf(ui.Text3)));
 }
 
 void Eq_V1_D2::Command3_Click()

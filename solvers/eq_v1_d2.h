@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/windows.h"
+#include "platform/working.h"
 #include "ui_eq_v1_d2.h"
 
 namespace solvers
@@ -20,8 +21,13 @@ class Eq_V1_D2 : public platform::Window
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void Command4_Click();
 
     Ui::Eq_V1_D2 ui;
+
+  private:
+    // The worked solution of the boxes as the solve button reads them.
+    platform::Working explain() const;
 };
 
 } // namespace solvers

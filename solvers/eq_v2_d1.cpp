@@ -3,7 +3,9 @@
 #include "platform/controls.h"
 #include "platform/message.h"
 #include "platform/number_text.h"
+#include "platform/working_view.h"
 #include "solvers/cramer.h"
+#include "solvers/working_parts.h"
 
 #include <initializer_list>
 
@@ -11,12 +13,6 @@ namespace solvers
 {
 
 using namespace platform;
-
-namespace
-{
-const QString NoSolution = QStringLiteral("عفواً .. لا يوجد حل لهاتين المعادلتين");
-const QString InfinitelyMany = QStringLiteral("عفواً .. لهاتين المعادلتين عدد لا نهائي من الحلول");
-} // namespace
 
 Eq_V2_D1::Eq_V2_D1() : Window(6825, 4380)
 {
@@ -30,6 +26,7 @@ Eq_V2_D1::Eq_V2_D1() : Window(6825, 4380)
 
 void Eq_V2_D1::Command1_Click()
 {
+    FollowWorking(this, [this] { return explain(); });
     const auto inputs = {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6};
     bool numeric = true;
     for (const QLineEdit* box : inputs)
@@ -47,10 +44,10 @@ void Eq_V2_D1::Command1_Click()
                                         ValueOf(ui.Text3), ValueOf(ui.Text4), ValueOf(ui.Text6));
     switch (system.kind) {
     case Cramer::Kind::NoSolution:
-        ShowMessage(NoSolution, style::Error, text::ErrorTitle);
+        ShowMessage(text::TwoNoSolution, style::Error, text::ErrorTitle);
         return;
     case Cramer::Kind::Infinite:
-        ShowMessage(InfinitelyMany, style::Error, text::ErrorTitle);
+        ShowMessage(text::TwoInfinitelyMany, style::Error, text::ErrorTitle);
         return;
     case Cramer::Kind::Unique:
         SetText(ui.Text7, RealToText(system.x));
@@ -62,6 +59,21 @@ void Eq_V2_D1::Command1_Click()
 void Eq_V2_D1::Command2_Click()
 {
     CloseWindow(this);
+}
+
+void Eq_V2_D1::Command4_Click()
+{
+    ShowWorking(this, explain());
+}
+
+Working Eq_V2_D1::explain() const
+{
+    for (const QLineEdit* box : {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6}) {
+        if (!IsNumericText(box))
+            return parts::Refusal(QStringLiteral("خطوات الحل بقاعدة كرامر"), text::NotNumeric);
+    }
+    return Explain(SolveByCramer(ValueOf(ui.Text1), ValueOf(ui.Text2), ValueOf(ui.Text5),
+                                 ValueOf(ui.Text3), ValueOf(ui.Text4), ValueOf(ui.Text6)));
 }
 
 void Eq_V2_D1::Command3_Click()

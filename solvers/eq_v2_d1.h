@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/windows.h"
+#include "platform/working.h"
 #include "ui_eq_v2_d1.h"
 
 namespace solvers
@@ -21,8 +22,13 @@ class Eq_V2_D1 : public platform::Window
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void Command4_Click();
 
     Ui::Eq_V2_D1 ui;
+
+  private:
+    // The worked solution of the boxes as the solve button reads them.
+    platform::Working explain() const;
 };
 
 } // namespace solvers

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/exact.h"
+#include "platform/working.h"
 
 namespace solvers
 {
@@ -16,5 +17,9 @@ struct FirstDegree {
 };
 
 FirstDegree SolveFirstDegree(const platform::Rational& a, const platform::Rational& b);
+
+// How the answer comes: the equation, moving b, dividing by a, the value and
+// its check.
+platform::Working Explain(const FirstDegree& equation);
 
 } // namespace solvers

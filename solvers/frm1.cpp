@@ -2,6 +2,8 @@
 
 #include "platform/message.h"
 #include "platform/number_text.h"
+#include "platform/working_view.h"
+#include "solvers/working_parts.h"
 
 namespace solvers
 {
@@ -10,10 +12,6 @@ using namespace platform;
 
 namespace
 {
-
-const QString NoSolution = QStringLiteral("عفواً .. لا يوجد حل لهذه المعادلات");
-const QString InfinitelyMany = QStringLiteral("عفواً .. لهذه المعادلات عدد لا نهائي من الحلول");
-const QString TooLarge = QStringLiteral("عفواً .. الأعداد كبيرة جداً ولا يمكن حساب الحل");
 
 constexpr int kCoefficientBoxes[] = {1, 2, 3, 5, 6, 7, 9, 10, 11};
 
@@ -38,11 +36,12 @@ QWidget* frm1::setUpForm()
 
 void frm1::Command1_Click()
 {
+    FollowWorking(this, [this] { return explain(); });
     switch (readEquations()) {
     case Reading::Done:
         break;
     case Reading::TooLarge:
-        ShowMessage(TooLarge, style::Error, text::ProgramTitle);
+        ShowMessage(text::TooLarge, style::Error, text::ProgramTitle);
         return;
     case Reading::Unreadable:
         ShowMessage(text::NotNumeric, style::Error, text::ProgramTitle);
@@ -51,9 +50,10 @@ void frm1::Command1_Click()
     const Elimination solution = Eliminate(system);
     if (solution.kind != Elimination::Kind::Unique) {
         // Empty or non-numeric boxes count as 0 and are the likelier cause.
-        const QString& why = !allBoxesNumeric()                               ? text::NotNumeric
-                             : solution.kind == Elimination::Kind::NoSolution ? NoSolution
-                                                                              : InfinitelyMany;
+        const QString& why = !allBoxesNumeric() ? text::NotNumeric
+                             : solution.kind == Elimination::Kind::NoSolution
+                                 ? text::ThreeNoSolution
+                                 : text::ThreeInfinitelyMany;
         ShowMessage(why, style::Error, text::ProgramTitle);
         return;
     }
@@ -119,6 +119,37 @@ void frm1::Command2_Click()
 void frm1::Command3_Click()
 {
     CloseWindow(this);
+}
+
+void frm1::Command4_Click()
+{
+    ShowWorking(this, explain());
+}
+
+Working frm1::explain()
+{
+    const QString title = QStringLiteral("خطوات الحل بطريقة الحذف");
+    switch (readEquations()) {
+    case Reading::Done:
+        break;
+    case Reading::TooLarge:
+        return parts::Refusal(title, text::TooLarge);
+    case Reading::Unreadable:
+        return parts::Refusal(title, text::NotNumeric);
+    }
+    const Elimination solution = Eliminate(system);
+    const bool numeric = allBoxesNumeric();
+    if (solution.kind != Elimination::Kind::Unique && !numeric)
+        return parts::Refusal(title, text::NotNumeric);
+    Working working = Explain(solution);
+    if (!numeric) {
+        // The lenient reading, said where the working begins.
+        Line note{Line::Style::Step,
+                  {QStringLiteral("خانة فارغة أو لا تبدأ بعدد تُقرأ صفراً، "
+                                  "وخانة تبدأ بعدد تُقرأ ذلك العدد.")}};
+        working.lines.insert(working.lines.begin(), note);
+    }
+    return working;
 }
 
 } // namespace solvers

@@ -9,6 +9,7 @@
 
 #include "platform/controls.h"
 #include "platform/windows.h"
+#include "platform/working.h"
 #include "solvers/elimination.h"
 #include "ui_frm1.h"
 
@@ -25,6 +26,7 @@ class frm1 : public platform::Window
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
+    void Command4_Click();
 
     Ui::frm1 ui;
     // Text1(1..3, 5..7, 9..11), b(1..3), ans(1..3); they look into the form,
@@ -39,6 +41,8 @@ class frm1 : public platform::Window
     QWidget* setUpForm();
     Reading readEquations();
     bool allBoxesNumeric() const;
+    // The worked solution of the boxes as the solve button reads them.
+    platform::Working explain();
 
     // The window's working storage: each solve writes every entry before it
     // reads it.

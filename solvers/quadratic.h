@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/exact.h"
+#include "platform/working.h"
 
 namespace solvers
 {
@@ -24,5 +25,10 @@ struct Quadratic {
 
 Quadratic SolveQuadratic(const platform::Rational& a, const platform::Rational& b,
                          const platform::Rational& c);
+
+// How the roots come: the discriminant and what its sign means, the roots
+// with the square root simplified, their decimals, and the check through
+// the sum and product of the roots; for Δ < 0 the complex roots as an aside.
+platform::Working Explain(const Quadratic& equation);
 
 } // namespace solvers

@@ -26,6 +26,8 @@ talmraz_add_gui_test(test_eq_v2_d1 test_eq_v2_d1.cpp)
 talmraz_add_gui_test(test_eq_v1_d2 test_eq_v1_d2.cpp)
 talmraz_add_test(test_elimination test_elimination.cpp)
 target_link_libraries(test_elimination PRIVATE talmraz_solvers)
+talmraz_add_test(test_working test_working.cpp)
+target_link_libraries(test_working PRIVATE talmraz_solvers)
 talmraz_add_gui_test(test_frm1 test_frm1.cpp)
 
 talmraz_add_gui_test(test_steadiness test_steadiness.cpp)

@@ -1,0 +1,229 @@
+// The worked solution of three linear equations by elimination.
+#include "platform/message.h"
+#include "platform/number_text.h"
+#include "solvers/elimination.h"
+#include "solvers/working_parts.h"
+
+#include <array>
+
+namespace solvers
+{
+
+using namespace parts;
+
+namespace
+{
+
+Math Equation(int row)
+{
+    return Math::Symbol(QStringLiteral("م%1").arg(row));
+}
+
+Math Variable(int j)
+{
+    return j == 1 ? X() : j == 2 ? Y() : Z();
+}
+
+// The augmented table, one row per equation, its label at the right and
+// the right-hand side after a bar.
+Math Table(const System3& s)
+{
+    std::vector<std::vector<Math>> rows;
+    rows.push_back({S(""), X(), Y(), Z(), S("")});
+    for (int i = 1; i <= 3; ++i)
+        rows.push_back({Equation(i), Math::Value(s.coef[i][1]), Math::Value(s.coef[i][2]),
+                        Math::Value(s.coef[i][3]), Math::Value(s.rhs[i])});
+    return Math::Table(std::move(rows), 5);
+}
+
+// One row of a table on one line: "0 ، −1 ، −3 | −11".
+Math RowOf(const System3& s, int i)
+{
+    return Math::Row({Math::Value(s.coef[i][1]), S("،"), Math::Value(s.coef[i][2]), S("،"),
+                      Math::Value(s.coef[i][3]), S("|"), Math::Value(s.rhs[i])});
+}
+
+// A value in terms of the free unknowns: constant + Σ coefficient × parameter.
+struct Linear {
+    Rational constant;
+    std::array<Rational, 4> of{}; // by column of the free unknown
+};
+
+Math Written(const Linear& value, const std::array<Math, 4>& parameter)
+{
+    std::vector<Math> items;
+    if (!value.constant.isZero())
+        items.push_back(Math::Value(value.constant));
+    for (int j = 1; j <= 3; ++j) {
+        const Rational& c = value.of[j];
+        if (c.isZero())
+            continue;
+        if (!items.empty())
+            items.push_back(S(c.sign() < 0 ? "−" : "+"));
+        else if (c.sign() < 0)
+            items.push_back(S("−"));
+        if (!(c.abs() == Rational(1)))
+            items.push_back(Math::Value(c.abs()));
+        items.push_back(parameter[j]);
+    }
+    if (items.empty())
+        items.push_back(Math::Value(0));
+    return Math::Row(std::move(items));
+}
+
+void AddInfinitelyMany(Working& w, const Elimination& e)
+{
+    const System3& s = e.triangular;
+    const char* names[] = {"ك", "ل", "ن"};
+    std::array<Math, 4> parameter;
+    std::vector<Math> freeNames;
+    int next = 0;
+    for (int j = 1; j <= 3; ++j) {
+        if (!e.pivotColumn[j]) {
+            parameter[j] = S(names[next++]);
+            freeNames.push_back(parameter[j]);
+        }
+    }
+    if (next == 3) {
+        w.add(Line::Style::Result) << "كل ثلاثية من الأعداد الحقيقية" << S("(س ، ص ، ع)") << "حل.";
+        return;
+    }
+    // Pivot rows are 1, 2, ... in the order of their columns; solve them
+    // from the last up.
+    std::array<Linear, 4> value;
+    std::array<int, 4> pivotRowOf{};
+    int row = 0;
+    for (int j = 1; j <= 3; ++j) {
+        if (e.pivotColumn[j])
+            pivotRowOf[j] = ++row;
+        else
+            value[j].of[j] = 1;
+    }
+    for (int p = 3; p >= 1; --p) {
+        if (!e.pivotColumn[p])
+            continue;
+        const int r = pivotRowOf[p];
+        Linear v;
+        v.constant = s.rhs[r];
+        for (int j = p + 1; j <= 3; ++j) {
+            v.constant = v.constant - s.coef[r][j] * value[j].constant;
+            for (int f = 1; f <= 3; ++f)
+                v.of[f] = v.of[f] - s.coef[r][j] * value[j].of[f];
+        }
+        v.constant = v.constant / s.coef[r][p];
+        for (int f = 1; f <= 3; ++f)
+            v.of[f] = v.of[f] / s.coef[r][p];
+        value[p] = v;
+    }
+    Line& line = w.add(Line::Style::Result);
+    for (int j = 1; j <= 3; ++j) {
+        if (j > 1)
+            line << "،";
+        line << Chain({Variable(j), Written(value[j], parameter)});
+    }
+    line << "لكل عدد حقيقي" << freeNames[0];
+    if (freeNames.size() > 1)
+        line << "و" << freeNames[1];
+}
+
+} // namespace
+
+platform::Working Explain(const Elimination& e)
+{
+    Working w;
+    w.title = QStringLiteral("خطوات الحل بطريقة الحذف");
+    w.add() << "المعادلات في جدول:";
+    w.add() << Table(e.start);
+
+    for (const RowOperation& step : e.steps) {
+        if (step.kind == RowOperation::Kind::Exchange) {
+            w.add() << "العنصر المحوري في" << Equation(step.pivotRow) << "صفر، فنبدّل"
+                    << Equation(step.pivotRow) << "و" << Equation(step.row) << ":";
+            w.add() << Table(step.after);
+            continue;
+        }
+        w.add() << Math::Row({Equation(step.row), S("←"), Equation(step.row),
+                              S(step.multiplier.sign() < 0 ? "+" : "−"),
+                              Math::Value(step.multiplier.abs()), S("×"), Equation(step.pivotRow)})
+                << ":" << RowOf(step.after, step.row);
+    }
+    w.add() << "الصورة المثلثية:";
+    w.add() << Table(e.triangular);
+
+    const System3& t = e.triangular;
+    if (e.kind == Elimination::Kind::NoSolution) {
+        w.add() << "المعادلة" << Equation(e.contradiction) << "صارت"
+                << Chain({Math::Value(0), Math::Value(t.rhs[e.contradiction])})
+                << "وهذا مستحيل: لا يوجد حل.";
+        w.add(Line::Style::Result) << Chain({S("مجموعة الحل"), S("∅")});
+        w.add(Line::Style::Message) << platform::text::ThreeNoSolution;
+        return w;
+    }
+    if (e.kind == Elimination::Kind::Infinite) {
+        int rank = 0;
+        for (int j = 1; j <= 3; ++j)
+            rank += e.pivotColumn[j] ? 1 : 0;
+        for (int i = rank + 1; i <= 3; ++i)
+            w.add() << "المعادلة" << Equation(i) << "صارت"
+                    << Chain({Math::Value(0), Math::Value(0)}) << ".";
+        w.add() << "عدد لا نهائي من الحلول:";
+        AddInfinitelyMany(w, e);
+        w.add(Line::Style::Message) << platform::text::ThreeInfinitelyMany;
+        return w;
+    }
+
+    w.add() << "التعويض العكسي:";
+    for (int i = 3; i >= 1; --i) {
+        // c_ii v_i + Σ c_ij × (v_j) = r_i, the later values put in.
+        std::vector<Math> left{Math::Value(t.coef[i][i]), Variable(i)};
+        for (int j = i + 1; j <= 3; ++j) {
+            if (t.coef[i][j].isZero())
+                continue;
+            left.push_back(S("+"));
+            left.push_back(Math::Term(t.coef[i][j]));
+            left.push_back(S("×"));
+            left.push_back(Math::Term(e.sol[j]));
+        }
+        w.add() << Chain({Math::Row(std::move(left)), Math::Value(t.rhs[i])}) << "، إذن"
+                << Chain({Variable(i), Math::Value(e.sol[i])});
+    }
+
+    Line& shown = w.add(Line::Style::Result) << "القيم كما تظهرها النافذة:";
+    for (int j = 1; j <= 3; ++j) {
+        if (j > 1)
+            shown << "،";
+        const QString text = platform::RealToSignedText(e.sol[j], 5);
+        const bool exact = platform::TextToReal(text) == std::optional<Rational>(e.sol[j]);
+        shown << Math::Row({Variable(j), S(exact ? "=" : "≈"), Math::Shown(text)});
+    }
+
+    const System3& s = e.start;
+    for (int i = 1; i <= 3; ++i) {
+        if (i == 1)
+            w.add() << "التحقق بالتعويض:";
+        static const char* const which[] = {
+            "", "في المعادلة الأولى:", "في المعادلة الثانية:", "في المعادلة الثالثة:"};
+        Line& check = w.add(Line::Style::Check) << which[i];
+        std::vector<Math> substituted;
+        std::vector<Math> products;
+        Rational left;
+        for (int j = 1; j <= 3; ++j) {
+            if (j > 1) {
+                substituted.push_back(S("+"));
+                products.push_back(S("+"));
+            }
+            substituted.push_back(j == 1 ? Math::Value(s.coef[i][j]) : Math::Term(s.coef[i][j]));
+            substituted.push_back(S("×"));
+            substituted.push_back(Math::Term(e.sol[j]));
+            const Rational product = s.coef[i][j] * e.sol[j];
+            left = left + product;
+            products.push_back(j == 1 ? Math::Value(product) : Math::Term(product));
+        }
+        check << Chain(
+            {Math::Row(std::move(substituted)), Math::Row(std::move(products)), Math::Value(left)});
+        Checked(check, left, s.rhs[i]);
+    }
+    return w;
+}
+
+} // namespace solvers
