@@ -40,3 +40,5 @@ if(VALGRIND)
   set_tests_properties(test_steadiness_valgrind PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALMRAZ_STEADINESS_ROUNDS=100" TIMEOUT 900)
 endif()
+
+talmraz_add_gui_test(test_robustness test_robustness.cpp)

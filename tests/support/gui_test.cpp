@@ -1,6 +1,7 @@
 #include "tests/support/gui_test.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -10,7 +11,7 @@ namespace testing
 {
 
 std::optional<SeenMessage> AnswerMessage(const std::function<void()>& action, const QString& button,
-                                         Answer how)
+                                         Answer how, const std::function<void()>& meanwhile)
 {
     std::optional<SeenMessage> seen;
     QTimer poll;
@@ -31,6 +32,8 @@ std::optional<SeenMessage> AnswerMessage(const std::function<void()>& action, co
         m.picture = box->grab().toImage();
         seen = m;
         poll.stop();
+        if (meanwhile)
+            meanwhile();
         switch (how) {
         case Answer::Button:
             for (QAbstractButton* b : box->buttons()) {
@@ -53,6 +56,15 @@ std::optional<SeenMessage> AnswerMessage(const std::function<void()>& action, co
     action();
     poll.stop();
     return seen;
+}
+
+void PressAccessibly(QWidget* button)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    if (accessible && accessible->actionInterface())
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    // Some styles animate the press; let it land.
+    QTest::qWait(200);
 }
 
 void TypeText(QWidget* widget, const QString& text)

@@ -50,7 +50,12 @@ template <class Test> int RunGuiTest(int argc, char* argv[])
 // box showed, pictured, or nothing when no box opened.
 std::optional<SeenMessage> AnswerMessage(const std::function<void()>& action,
                                          const QString& button = QStringLiteral("موافق"),
-                                         Answer how = Answer::Button);
+                                         Answer how = Answer::Button,
+                                         const std::function<void()>& meanwhile = {});
+
+// Presses a button as a screen reader or automation does: through its
+// accessible action, which a modal message box does not block.
+void PressAccessibly(QWidget* button);
 
 // Types text into a widget key by key, like QTest::keyClicks, but also
 // Arabic and other non-ASCII characters.
