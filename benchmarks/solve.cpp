@@ -9,6 +9,7 @@
 // window of the same kind, so that both see the same machine noise)
 #include "platform/layout.h"
 #include "platform/windows.h"
+#include "platform/working_view.h"
 #include "tests/support/typical_solves.h"
 
 #include <QApplication>
@@ -130,6 +131,35 @@ int main(int argc, char* argv[])
         platform::CloseWindow(window);
         platform::CloseWindow(fresh);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The worked solution, from the click on its button to its window
+    // drawn; a student waits for this one.
+    std::printf("\nWorked solution, click to window drawn, median of 50 clicks:\n");
+    for (const auto* table : {&testing::TypicalSolves(), &testing::DemandingSolves()}) {
+        for (const testing::TypicalSolve& s : *table) {
+            platform::Window* window = s.open();
+            Typed typed(s, window);
+            std::vector<long long> times;
+            for (int i = 0; i < 50; ++i) {
+                const auto before = std::chrono::steady_clock::now();
+                s.showSteps(window);
+                platform::WorkingWindow* working = platform::OpenWorking(window);
+                if (!working) {
+                    std::fprintf(stderr, "bench_solve: %s showed no worked solution\n", s.name);
+                    return 1;
+                }
+                (void)working->grab();
+                const auto after = std::chrono::steady_clock::now();
+                times.push_back(
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(after - before).count());
+                working->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            std::printf("%-22s %8.2f ms\n", s.name, medianMicroseconds(times) / 1000);
+            platform::CloseWindow(window);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     std::printf("\nDemanding inputs, median of %ld clicks:\n", kBlock);

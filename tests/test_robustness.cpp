@@ -97,15 +97,16 @@ class TestRobustness : public QObject
         QPointer<Window> w = c.open();
         QVERIFY(w);
         // Empty boxes: every window answers with its non-numeric message.
-        const auto seen = testing::AnswerMessage(
-            [&] { QTest::mouseClick(c.solve(w), Qt::LeftButton); }, QStringLiteral("موافق"),
-            testing::Answer::Button, [&] {
-                if (throughBack)
-                    testing::PressAccessibly(c.back(w));
-                else
-                    w->close();
-                QVERIFY(!w || w->isHidden());
-            });
+        const auto seen =
+            testing::AnswerMessage([&] { QTest::mouseClick(c.solve(w), Qt::LeftButton); },
+                                   QStringLiteral("موافق"), testing::Answer::Button,
+                                   [&] {
+                                       if (throughBack)
+                                           testing::PressAccessibly(c.back(w));
+                                       else
+                                           w->close();
+                                       QVERIFY(!w || w->isHidden());
+                                   });
         QVERIFY(seen);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTRY_VERIFY(!w);
@@ -142,10 +143,10 @@ class TestRobustness : public QObject
             QTest::mouseClick(menu->ui.Command6, Qt::LeftButton);
         } else {
             QAbstractButton* b = button == 4 ? menu->ui.Command4 : menu->ui.Command5;
-            const auto seen = testing::AnswerMessage(
-                [&] { QTest::mouseClick(b, Qt::LeftButton); },
-                button == 4 ? QStringLiteral("موافق") : QStringLiteral("لا"),
-                testing::Answer::Button, [&] { menu->close(); });
+            const auto seen =
+                testing::AnswerMessage([&] { QTest::mouseClick(b, Qt::LeftButton); },
+                                       button == 4 ? QStringLiteral("موافق") : QStringLiteral("لا"),
+                                       testing::Answer::Button, [&] { menu->close(); });
             QVERIFY(seen);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

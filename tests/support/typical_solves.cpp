@@ -23,6 +23,7 @@ TypicalSolve typical(const char* name, std::vector<std::pair<const char*, const 
                 return w;
             },
             [](platform::Window* w) { static_cast<W*>(w)->Command1_Click(); },
+            [](platform::Window* w) { static_cast<W*>(w)->Command4_Click(); },
             std::move(typed),
             std::move(results)};
 }

@@ -20,6 +20,7 @@ struct TypicalSolve {
     // A second window of the same kind beside the open one, shown.
     std::function<platform::Window*()> create;
     std::function<void(platform::Window*)> solve;           // Command1_Click
+    std::function<void(platform::Window*)> showSteps;       // Command4_Click
     std::vector<std::pair<const char*, const char*>> typed; // box name, text
     std::vector<const char*> results;                       // boxes the solve writes
 };
