@@ -161,6 +161,41 @@ class TestShell : public QObject
         server.waitForFinished(kWaitMs);
     }
 
+    // Started where no window can be shown, the program says so in one line
+    // and ends with a failure status instead of aborting.
+    void withoutADisplayEndsWithOneLine_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("display");
+
+        QTest::newRow("no display named") << QString() << QString();
+        QTest::newRow("display nobody serves") << QString() << QStringLiteral(":64999");
+        QTest::newRow("Wayland without a compositor") << QStringLiteral("wayland") << QString();
+    }
+
+    void withoutADisplayEndsWithOneLine()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QLatin1String(name));
+        if (!platform.isNull())
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (!display.isNull())
+            environment.insert(QStringLiteral("DISPLAY"), display);
+        QProcess copy;
+        copy.setProcessEnvironment(environment);
+        copy.start(QStringLiteral(TALMRAZ_BINARY), {});
+        QVERIFY(copy.waitForFinished(kWaitMs));
+        QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(copy.exitCode(), 1);
+        const QByteArray said = copy.readAllStandardError();
+        QCOMPARE(said.count('\n'), 1);
+        QVERIFY2(said.startsWith("talmraz: ") && said.contains("no display"), said.constData());
+    }
+
     void menuLayoutAndTabOrder()
     {
         shell::main* menu = openMenu();
