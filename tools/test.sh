@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless:
 # the main build's CTest suite, then the number conversions again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then a bounded fuzz run.
+# AddressSanitizer and UndefinedBehaviorSanitizer with a bounded fuzz run,
+# then the whole program and its tests under both sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh --test build
