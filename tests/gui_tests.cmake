@@ -11,11 +11,14 @@ function(talmraz_add_gui_test name)
 endfunction()
 
 talmraz_add_gui_test(test_platform test_platform.cpp)
+
+# The one-copy test, with probes standing in for copies of the program.
+talmraz_add_gui_test(test_one_copy test_one_copy.cpp)
 add_executable(lock_probe support/lock_probe.cpp)
 target_link_libraries(lock_probe PRIVATE talmraz_platform)
 talmraz_warnings(lock_probe)
-add_dependencies(test_platform lock_probe)
-target_compile_definitions(test_platform PRIVATE LOCK_PROBE="$<TARGET_FILE:lock_probe>")
+add_dependencies(test_one_copy lock_probe)
+target_compile_definitions(test_one_copy PRIVATE LOCK_PROBE="$<TARGET_FILE:lock_probe>")
 
 talmraz_add_gui_test(test_shell test_shell.cpp)
 add_dependencies(test_shell talmraz)

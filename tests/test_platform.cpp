@@ -1,23 +1,18 @@
-// Window services, the message box and the one-copy rule, driven for real.
+// Window services and the message box, driven for real.
 #include "platform/controls.h"
 #include "platform/layout.h"
 #include "platform/message.h"
-#include "platform/single_instance.h"
 #include "platform/windows.h"
 #include "tests/support/gui_test.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
-#include <csignal>
 
 using namespace platform;
 
@@ -54,28 +49,6 @@ class Refusing : public Probe
     void Form_Load() override { CloseWindow(this); }
 };
 
-// Starts a lock probe and returns once it has answered.
-QProcess* startProbe(QObject* parent)
-{
-    auto* probe = new QProcess(parent);
-    probe->start(QStringLiteral(LOCK_PROBE), {});
-    probe->waitForStarted();
-    return probe;
-}
-
-QString answerOf(QProcess* probe)
-{
-    if (!probe->canReadLine())
-        probe->waitForReadyRead(10000);
-    return QString::fromLatin1(probe->readLine()).trimmed();
-}
-
-void stop(QProcess* probe)
-{
-    probe->closeWriteChannel();
-    probe->waitForFinished(10000);
-}
-
 } // namespace
 
 class TestPlatform : public QObject
@@ -83,60 +56,7 @@ class TestPlatform : public QObject
     Q_OBJECT
 
   private Q_SLOTS:
-    void cleanup()
-    {
-        testing::CloseAllWindows();
-    }
-
-    void oneCopyPerUser()
-    {
-        QObject owner;
-        QProcess* first = startProbe(&owner);
-        QCOMPARE(answerOf(first), QStringLiteral("free"));
-        QProcess* second = startProbe(&owner);
-        QCOMPARE(answerOf(second), QStringLiteral("taken"));
-        stop(second);
-        stop(first);
-        // A normal exit leaves nothing behind, and the next copy starts.
-        QVERIFY(!QFile::exists(SingleInstanceLockPath()));
-        QProcess* third = startProbe(&owner);
-        QCOMPARE(answerOf(third), QStringLiteral("free"));
-        stop(third);
-    }
-
-    void killedCopyDoesNotBlockTheNext()
-    {
-        QObject owner;
-        QProcess* first = startProbe(&owner);
-        QCOMPARE(answerOf(first), QStringLiteral("free"));
-        ::kill(static_cast<pid_t>(first->processId()), SIGKILL);
-        first->waitForFinished(10000);
-        QProcess* next = startProbe(&owner);
-        QCOMPARE(answerOf(next), QStringLiteral("free"));
-        stop(next);
-    }
-
-    void copiesStartedTogetherLetExactlyOneRun()
-    {
-        for (int round = 0; round < 5; ++round) {
-            QObject owner;
-            QList<QProcess*> probes;
-            for (int i = 0; i < 4; ++i) {
-                auto* p = new QProcess(&owner);
-                p->start(QStringLiteral(LOCK_PROBE), {});
-                probes << p;
-            }
-            int free = 0;
-            for (QProcess* p : probes) {
-                QVERIFY(p->waitForStarted());
-                if (answerOf(p) == QLatin1String("free"))
-                    ++free;
-            }
-            QCOMPARE(free, 1);
-            for (QProcess* p : probes)
-                stop(p);
-        }
-    }
+    void cleanup() { testing::CloseAllWindows(); }
 
     void windowRefusedInItsLoadIsNeverShown()
     {

@@ -10,11 +10,40 @@
 #include "tests/support/gui_test.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+#include <sys/stat.h>
+
 using namespace platform;
+
+namespace
+{
+
+constexpr int kWaitMs = 10000;
+
+// True when the program's own one-copy name can meet copies outside the test.
+bool sharedNamespace = true;
+
+// For a test that starts the program for real: this process uses the
+// program's own one-copy name until the test ends.
+struct ProgramsOwnName {
+    ProgramsOwnName() { SetOneCopyTag({}); }
+    ~ProgramsOwnName() { SetOneCopyTag(testing::OneCopyTestTag()); }
+    ProgramsOwnName(const ProgramsOwnName&) = delete;
+    ProgramsOwnName& operator=(const ProgramsOwnName&) = delete;
+};
+
+bool aCopyRunsOutsideTheTest()
+{
+    return sharedNamespace && testing::AbstractNameBound(OneCopyName());
+}
+
+} // namespace
 
 class TestShell : public QObject
 {
@@ -31,18 +60,19 @@ class TestShell : public QObject
     }
 
   private Q_SLOTS:
-    void cleanup()
-    {
-        testing::CloseAllWindows();
-    }
+    void cleanup() { testing::CloseAllWindows(); }
 
-    // Runs first, before this process holds the one-copy lock itself.
+    // The program started for real, and this process as its second copy,
+    // both under the program's own one-copy name.
     void secondCopyWarnsAndEndsWithoutAMenu()
     {
+        const ProgramsOwnName own;
+        if (aCopyRunsOutsideTheTest())
+            QSKIP("a copy of the program runs for this user");
         QProcess first;
         first.start(QStringLiteral(TALMRAZ_BINARY), {});
         QVERIFY(first.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(SingleInstanceLockPath()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(testing::AbstractNameBound(OneCopyName()), kWaitMs);
 
         shell::main* menu = nullptr;
         const auto seen =
@@ -59,6 +89,111 @@ class TestShell : public QObject
 
         // With the first copy gone, the menu opens.
         QVERIFY(openMenu());
+    }
+
+    // Copies started together on one display, each in an environment of its
+    // own (one finds a FIFO where a lock file could be): exactly one shows
+    // the menu, the others the warning.
+    void copiesStartedTogetherShowOneMenu()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        const QString xwininfo = QStandardPaths::findExecutable(QStringLiteral("xwininfo"));
+        if (xvfb.isEmpty() || xwininfo.isEmpty())
+            QSKIP("needs Xvfb and xwininfo (tools/setup.sh --test installs them)");
+        const ProgramsOwnName own;
+        if (aCopyRunsOutsideTheTest())
+            QSKIP("a copy of the program runs for this user");
+
+        // Without -noreset the server resets when its last client leaves, and
+        // refuses connections meanwhile.
+        QProcess server;
+        server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                            QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                            QStringLiteral("-noreset")});
+        QVERIFY(server.waitForReadyRead(kWaitMs));
+        const QString display = QLatin1Char(':') + QString::fromLatin1(server.readLine()).trimmed();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+
+        constexpr int kCopies = 4;
+        QTemporaryDir runtime[kCopies];
+        QVERIFY(::mkfifo(QFile::encodeName(runtime[1].filePath(QStringLiteral("talmraz.lock"))),
+                         0600) == 0);
+        std::unique_ptr<QProcess> copies[kCopies];
+        for (int i = 0; i < kCopies; ++i) {
+            copies[i] = std::make_unique<QProcess>();
+            QProcessEnvironment own = environment;
+            own.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime[i].path());
+            copies[i]->setProcessEnvironment(own);
+        }
+        for (auto& copy : copies)
+            copy->start(QStringLiteral(TALMRAZ_BINARY), {});
+
+        // The program's windows on the display: the menu is the one of the
+        // menu's size, the warning boxes are the others.
+        int menus = 0;
+        int boxes = 0;
+        const auto allShown = [&] {
+            QProcess info;
+            info.setProcessEnvironment(environment);
+            info.start(xwininfo, {QStringLiteral("-root"), QStringLiteral("-children")});
+            info.waitForFinished(kWaitMs);
+            menus = boxes = 0;
+            static const QRegularExpression window(
+                QStringLiteral(R"(\("talmraz" "talmraz"\)\s+(\d+x\d+)\+)"));
+            for (const auto& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n')) {
+                const QRegularExpressionMatch m = window.match(line);
+                if (m.hasMatch())
+                    ++(m.captured(1) == QLatin1String("433x290") ? menus : boxes);
+            }
+            return menus + boxes >= kCopies;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allShown(), 3 * kWaitMs);
+        QCOMPARE(menus, 1);
+        QCOMPARE(boxes, kCopies - 1);
+
+        for (auto& copy : copies) {
+            copy->kill();
+            copy->waitForFinished(kWaitMs);
+        }
+        server.terminate();
+        server.waitForFinished(kWaitMs);
+    }
+
+    // Started where no window can be shown, the program says so in one line
+    // and ends with a failure status instead of aborting.
+    void withoutADisplayEndsWithOneLine_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("display");
+
+        QTest::newRow("no display named") << QString() << QString();
+        QTest::newRow("display nobody serves") << QString() << QStringLiteral(":64999");
+        QTest::newRow("Wayland without a compositor") << QStringLiteral("wayland") << QString();
+    }
+
+    void withoutADisplayEndsWithOneLine()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QLatin1String(name));
+        if (!platform.isNull())
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (!display.isNull())
+            environment.insert(QStringLiteral("DISPLAY"), display);
+        QProcess copy;
+        copy.setProcessEnvironment(environment);
+        copy.start(QStringLiteral(TALMRAZ_BINARY), {});
+        QVERIFY(copy.waitForFinished(kWaitMs));
+        QCOMPARE(copy.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(copy.exitCode(), 1);
+        const QByteArray said = copy.readAllStandardError();
+        QCOMPARE(said.count('\n'), 1);
+        QVERIFY2(said.startsWith("talmraz: ") && said.contains("no display"), said.constData());
     }
 
     void menuLayoutAndTabOrder()
@@ -158,6 +293,7 @@ class TestShell : public QObject
 
 int main(int argc, char* argv[])
 {
+    sharedNamespace = !testing::EnterPrivateNetworkNamespace();
     return testing::RunGuiTest<TestShell>(argc, argv);
 }
 

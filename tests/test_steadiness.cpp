@@ -15,6 +15,17 @@
 #include <QPushButton>
 #include <QTest>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TALMRAZ_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TALMRAZ_ASAN 1
+#endif
+#endif
+#if TALMRAZ_ASAN
+#include <sanitizer/allocator_interface.h>
+#endif
+
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -29,10 +40,15 @@ using namespace platform;
 namespace
 {
 
-// Bytes the program holds on the heap right now.
+// Bytes the program holds on the heap right now. Under AddressSanitizer,
+// which brings its own allocator, glibc's figure would stand still.
 size_t heapInUse()
 {
+#if TALMRAZ_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
     return mallinfo2().uordblks;
+#endif
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 //   QT_QPA_PLATFORM=offscreen build/tools/screenshots <output-dir>
 #include "platform/layout.h"
 #include "platform/message.h"
+#include "platform/single_instance.h"
 #include "platform/windows.h"
 #include "shell/main.h"
 #include "solvers/eq_v1_d1.h"
@@ -44,6 +45,8 @@ void saveMessage(const std::function<void()>& action, const QString& name,
 
 int main(int argc, char* argv[])
 {
+    // Its menu is not a copy of the program: it opens beside one the user runs.
+    SetOneCopyTag("screenshots");
     QApplication app(argc, argv);
     InitProgram(app);
     out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));

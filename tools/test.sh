@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and runs every test headless:
 # the main build's CTest suite, then the Debian package made from that build,
 # then the number conversions again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a bounded fuzz run.
+# UndefinedBehaviorSanitizer with a bounded fuzz run, then the whole program
+# and its tests under both sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh --test build

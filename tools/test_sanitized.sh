@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
-# Builds the number text conversions and their tests again with clang under
-# AddressSanitizer and UndefinedBehaviorSanitizer, runs the tests, then runs
-# the libFuzzer target for a bounded time. Fails on any finding.
-# Usage: tools/test_sanitized.sh [build-dir] (default build-asan)
+# Builds the project again with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer and fails on any finding:
+#  1. the number text conversions and their tests, then the libFuzzer target
+#     for a bounded time;
+#  2. the whole program with every test, GUI tests included, so a window
+#     used after it was freed ends the run.
+# Usage: tools/test_sanitized.sh [build-dir] (default build-asan; the whole
+# program builds in <build-dir>-gui)
 # FUZZ_SECONDS sets the fuzzing time (default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=${1:-build-asan}
+gui_dir=$build_dir-gui
 fuzz_seconds=${FUZZ_SECONDS:-60}
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 # Coverage instrumentation everywhere, so the fuzzer sees into the library.
@@ -50,4 +55,15 @@ printf '7\000\000\000' >"$work/corpus/nul"
     exit 1
 }
 grep -E '^stat::number_of_executed_units|^Done' "$work/log" || true
+
+# The whole program. Qt itself is not instrumented: the sanitizers watch the
+# program's own code and every access it makes, into Qt's memory too, and
+# LeakSanitizer every block left at exit. Valgrind's run of the steadiness
+# test belongs to the main build: it cannot run beside AddressSanitizer.
+flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+CC=clang CXX=clang++ cmake -S . -B "$gui_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
+cmake --build "$gui_dir" --parallel "$(nproc)"
+QT_QPA_PLATFORM=offscreen ctest --test-dir "$gui_dir" --output-on-failure --timeout 900 \
+    -E '_valgrind$'
 echo "Sanitized tests and fuzzing passed."

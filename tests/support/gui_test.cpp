@@ -3,9 +3,13 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+
+#include <sched.h>
+#include <unistd.h>
 
 namespace testing
 {
@@ -88,6 +92,48 @@ void CloseAllWindows()
     for (QWidget* w : QApplication::topLevelWidgets())
         w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::string OneCopyTestTag()
+{
+    return "test-" + std::to_string(QCoreApplication::applicationPid());
+}
+
+bool EnterPrivateNetworkNamespace()
+{
+    if (::geteuid() == 0)
+        return ::unshare(CLONE_NEWNET) == 0;
+    // Others need a user namespace too, in which they stay who they are.
+    const uid_t uid = ::geteuid();
+    const gid_t gid = ::getegid();
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0)
+        return false;
+    const auto write = [](const char* file, const std::string& text) {
+        QFile f(QString::fromLatin1(file));
+        return f.open(QIODevice::WriteOnly) &&
+               f.write(text.data(), qint64(text.size())) == qint64(text.size());
+    };
+    if (!write("/proc/self/setgroups", "deny") ||
+        !write("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1") ||
+        !write("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1"))
+        qFatal("cannot keep this user's id in a new user namespace");
+    return true;
+}
+
+bool AbstractNameBound(const std::string& name)
+{
+    // /proc/net/unix writes an abstract name's leading NUL as '@', last on
+    // its line; connections waiting to be accepted are listed under the
+    // name too, and go with it.
+    QFile table(QStringLiteral("/proc/net/unix"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray wanted = " @" + QByteArray::fromStdString(name);
+    for (QByteArray line = table.readLine(); !line.isEmpty(); line = table.readLine()) {
+        if (line.trimmed().endsWith(wanted))
+            return true;
+    }
+    return false;
 }
 
 int VisibleWindowCount()

@@ -3,10 +3,9 @@
 #pragma once
 
 #include "platform/layout.h"
+#include "platform/single_instance.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <QImage>
@@ -16,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace testing
 {
@@ -32,18 +32,31 @@ struct SeenMessage {
 
 enum class Answer { Button, Escape, CloseBox };
 
-// Starts the test as the program starts, with a runtime folder of its own so
-// the one-copy lock of the test never meets a copy the user runs or a test
-// running beside it.
+// The one-copy tag of a test process: its own, so the windows of the test
+// never meet a copy the user runs or a test running beside it.
+std::string OneCopyTestTag();
+
+// Starts the test as the program starts, under the test's own one-copy tag.
 template <class Test> int RunGuiTest(int argc, char* argv[])
 {
-    static QTemporaryDir runtime; // the lock lives until the process ends
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    platform::SetOneCopyTag(OneCopyTestTag());
     QApplication app(argc, argv);
     platform::InitProgram(app);
     Test test;
     return QTest::qExec(&test, argc, argv);
 }
+
+// Moves this process, and every program it starts from now on, into a
+// network namespace of its own, where abstract socket names (the one-copy
+// name among them) meet no process outside: the program can then be started
+// for real, under its own name, beside a copy the user runs and beside other
+// test runs. Call it first in main, while the process has one thread. False
+// when the system does not allow it.
+bool EnterPrivateNetworkNamespace();
+
+// True while some process has the abstract socket name bound (the one-copy
+// test's name is one), as the kernel lists them.
+bool AbstractNameBound(const std::string& name);
 
 // Runs action; answers the first message box it opens by clicking the button
 // whose caption is `button` (or by Escape / the close box). Returns what the
