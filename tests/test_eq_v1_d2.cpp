@@ -308,8 +308,8 @@ class TestEqV1D2 : public QObject
 
     void menuOpensItModelessOnce()
     {
-        // Built directly: opening the menu through OpenWindow would take the
-        // one-copy lock, which the shell's own test exercises.
+        // Built directly: opening the menu through OpenWindow would run its
+        // one-copy check, which the shell's own test exercises.
         auto* menu = new shell::main;
         menu->show();
         CloseWindow(window);

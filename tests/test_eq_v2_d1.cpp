@@ -281,8 +281,8 @@ class TestEqV2D1 : public QObject
     {
         CloseWindow(window);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // Built directly: opening the menu through OpenWindow would take the
-        // one-copy lock, which other test programs may hold.
+        // Built directly: opening the menu through OpenWindow would run its
+        // one-copy check, which the shell's own test exercises.
         shell::main menu;
         menu.show();
         QTest::mouseClick(menu.ui.Command2, Qt::LeftButton);

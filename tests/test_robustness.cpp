@@ -129,7 +129,7 @@ class TestRobustness : public QObject
     void menuClosedWhileItsHandlerWaits()
     {
         QFETCH(int, button);
-        // Built directly: the menu's Form_Load would take the one-copy lock.
+        // Built directly: the menu's Form_Load would run the one-copy check.
         QPointer<shell::main> menu = new shell::main;
         menu->show();
         auto* solver = OpenWindow<solvers::Eq_V1_D2>(Show::Modeless);
