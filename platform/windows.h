@@ -11,9 +11,10 @@ namespace platform
 
 enum class Show { Modeless, Modal };
 
-// Base of every window: right-to-left, the program's icon, minimise and close
-// boxes without a maximise box, deleted when closed (its boxes' texts are its
-// whole state, so closing discards it and the next opening starts empty).
+// Base of every window: right-to-left, minimise and close boxes without a
+// maximise box, deleted when closed (its boxes' texts are its whole state, so
+// closing discards it and the next opening starts empty). Windows show the
+// application's icon and follow the palette, also when it changes.
 class Window : public QWidget
 {
     Q_OBJECT
@@ -34,6 +35,10 @@ class Window : public QWidget
     // colours and places the window.
     void finishLayout();
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    bool applyingColours_ = false;
 };
 
 namespace detail
@@ -62,7 +67,8 @@ void CloseWindow(QWidget* window);
 // Closes every window at once and ends the program.
 void EndProgram();
 
-// The main menu registers itself so later windows can open centred over it.
+// The main menu registers itself so later windows can open centred over it,
+// as far as the screen lets them: every window opens wholly on the screen.
 void SetStartWindow(QWidget* window);
 
 } // namespace platform

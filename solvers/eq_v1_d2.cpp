@@ -5,8 +5,6 @@
 #include "platform/number_text.h"
 #include "solvers/skip_rule.h"
 
-#include <QPixmap>
-
 namespace solvers
 {
 
@@ -26,7 +24,6 @@ Real value(const QLineEdit* box)
 Eq_V1_D2::Eq_V1_D2() : Window(6660, 5190)
 {
     ui.setupUi(this);
-    ui.Image1->setPixmap(QPixmap(QStringLiteral(":/assets/formula.png")));
     finishLayout();
     connect(ui.Command1, &QPushButton::clicked, this, &Eq_V1_D2::Command1_Click);
     connect(ui.Command2, &QPushButton::clicked, this, &Eq_V1_D2::Command2_Click);

@@ -28,7 +28,7 @@ bool readLeniently(const QLineEdit* box, double& into)
 } // namespace
 
 frm1::frm1()
-    : Window(7545, 5085), Text1(setUpForm(), QStringLiteral("Text1")), b(this, QStringLiteral("b")),
+    : Window(7545, 5925), Text1(setUpForm(), QStringLiteral("Text1")), b(this, QStringLiteral("b")),
       ans(this, QStringLiteral("ans"))
 {
     connect(ui.Command1, &QPushButton::clicked, this, &frm1::Command1_Click);
