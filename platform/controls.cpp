@@ -3,6 +3,7 @@
 #include "platform/number_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QFontMetricsF>
 #include <QStyle>
@@ -27,6 +28,10 @@ qreal textWidth(const QLineEdit* box)
 }
 
 // A result cut off at the box's edge reads as a shorter, different number.
+// The locked boxes are laid out wide enough for every text the solvers write
+// in their usual form (15 digits, sign, point and a three-digit exponent) at
+// a readable type; only a longer text gets a smaller type, as small as it
+// needs to show every character, and then a tooltip with the text.
 void fitText(QLineEdit* box, const QString& text)
 {
     const char* const base = "layoutBaseFont";
@@ -34,16 +39,21 @@ void fitText(QLineEdit* box, const QString& text)
         box->setProperty(base, box->font());
     QFont font = box->property(base).value<QFont>();
     const qreal room = textWidth(box);
-    constexpr qreal smallest = 6.0;
-    qreal width = QFontMetricsF(font).horizontalAdvance(text);
-    while (font.pointSizeF() > smallest && width > room) {
-        font.setPointSizeF(std::max(smallest, font.pointSizeF() - 0.5));
-        width = QFontMetricsF(font).horizontalAdvance(text);
+    const auto widthAt = [&text](const QFont& f) {
+        return QFontMetricsF(f).horizontalAdvance(text);
+    };
+    const qreal width = widthAt(font);
+    if (width > room && room > 0) {
+        // A first guess in proportion, then down by quarter points.
+        qreal size = std::floor(font.pointSizeF() * room / width * 4) / 4;
+        font.setPointSizeF(std::max(1.0, size));
+        while (font.pointSizeF() > 1 && widthAt(font) > room)
+            font.setPointSizeF(std::max(1.0, font.pointSizeF() - 0.25));
     }
     // Setting an unchanged font still relays the box out.
     if (box->font() != font)
         box->setFont(font);
-    const QString tip = width > room ? text : QString();
+    const QString tip = font.pointSizeF() < ReadableType ? text : QString();
     if (box->toolTip() != tip)
         box->setToolTip(tip);
 }

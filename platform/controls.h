@@ -19,8 +19,12 @@ inline QString GetText(const QLineEdit* box)
     return box->text();
 }
 
+// The smallest type, in points, that a result is written in when it has its
+// usual form; only longer texts get a smaller one.
+constexpr qreal ReadableType = 8;
+
 // Locked boxes take it too; "" clears the box. A locked box shows every
-// digit of its result: a text wider than the box gets a smaller type.
+// character of its result: a text wider than the box gets a smaller type.
 void SetText(QLineEdit* box, const QString& text);
 
 // A box that has reached its length limit may hold a paste that was cut

@@ -2,6 +2,9 @@
 #include "platform/layout.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -12,7 +15,10 @@
 #include <QWidget>
 #include <qdrawutil.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
+#include <optional>
 
 namespace platform
 {
@@ -72,71 +78,292 @@ QColor SystemColour(int index, const QPalette& palette)
     }
 }
 
+// ---------------------------------------------------------------------------
+// Contrast
+
 namespace
 {
 
-std::optional<QColor> colourProperty(const QWidget* widget, const char* name, int* systemIndex)
+double luminance(const QColor& colour)
 {
-    const QString value = widget->property(name).toString();
-    if (value.isEmpty())
-        return std::nullopt;
-    if (value.startsWith(QLatin1String("system:"))) {
-        *systemIndex = value.mid(7).toInt();
-        return SystemColour(*systemIndex, QApplication::palette(widget));
-    }
-    *systemIndex = -1;
-    return QColor::fromString(value);
+    const auto linear = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
 }
 
-// The installed faces are not the ones the layout was measured with, and
-// Arabic faces stand taller: a label grows about its centre rather than cut
-// off its text.
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& colour, const QColor& background)
+{
+    if (ContrastRatio(colour, background) >= ReadableContrast)
+        return colour;
+    // Away from the background: lighter on a dark one, darker on a light one.
+    const bool lighten =
+        ContrastRatio(Qt::white, background) > ContrastRatio(Qt::black, background);
+    float hue = 0, saturation = 0, lightness = 0, alpha = 1;
+    colour.toHsl().getHslF(&hue, &saturation, &lightness, &alpha);
+    // Rounded to 8 bits a channel, as it will be drawn.
+    const auto withLightness = [&](float l) {
+        return QColor::fromRgba(QColor::fromHslF(hue, saturation, l, alpha).rgba());
+    };
+    float near = lightness;
+    float far = lighten ? 1.0f : 0.0f;
+    if (ContrastRatio(withLightness(far), background) < ReadableContrast)
+        return withLightness(far);
+    // The smallest change of lightness that reads, found by halving.
+    for (int step = 0; step < 20; ++step) {
+        const float middle = (near + far) / 2;
+        if (ContrastRatio(withLightness(middle), background) >= ReadableContrast)
+            far = middle;
+        else
+            near = middle;
+    }
+    return withLightness(far);
+}
+
+QColor BackgroundBehind(const QWidget* widget)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(widget))
+        return box->palette().color(QPalette::Base);
+    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().color(w->backgroundRole());
+    }
+    return widget->palette().color(QPalette::Window);
+}
+
+// ---------------------------------------------------------------------------
+// Labels
+
+namespace
+{
+
+// The ink of the label's text if the label had the given size.
+QRectF inkForSize(const QLabel* label, QSize size)
+{
+    const QString text = label->text();
+    if (text.isEmpty())
+        return {};
+    const QFontMetricsF metrics(label->font());
+    const QRectF tight = metrics.tightBoundingRect(text);
+    const qreal advance = metrics.horizontalAdvance(text);
+    const QRectF contents =
+        QRectF(QRect(QPoint(), size) - label->contentsMargins())
+            .adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+    // A plain-text label aligns by the direction of its own text.
+    const Qt::Alignment align = QStyle::visualAlignment(
+        text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, label->alignment());
+    qreal x = contents.left();
+    if (align & Qt::AlignRight)
+        x = contents.right() - advance;
+    else if (align & Qt::AlignHCenter)
+        x = contents.left() + (contents.width() - advance) / 2;
+    const qreal lineHeight = metrics.ascent() + metrics.descent();
+    qreal baseline = contents.top() + metrics.ascent();
+    if (align & Qt::AlignBottom)
+        baseline = contents.bottom() - metrics.descent();
+    else if (align & Qt::AlignVCenter)
+        baseline = contents.top() + (contents.height() - lineHeight) / 2 + metrics.ascent();
+    return tight.translated(x, baseline);
+}
+
+QRectF inkAt(const QLabel* label, const QRect& area)
+{
+    return inkForSize(label, area.size()).translated(area.topLeft());
+}
+
+// Room kept between a label's ink and a box beside it.
+constexpr qreal Clearance = 3;
+// A box this close beside a label is the one the label speaks of.
+constexpr int FacingDistance = 16;
+
+enum class Side { None, Left, Right };
+
+// The side on which the nearest box of the label's row stands, if one stands
+// right beside it: a label that has to grow keeps that edge.
+Side facingBox(const QLabel* label, const QRect& area)
+{
+    int left = INT_MAX;
+    int right = INT_MAX;
+    const QList<QLineEdit*> boxes =
+        label->parentWidget()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    for (const QLineEdit* box : boxes) {
+        const QRect b = box->geometry();
+        if (b.bottom() < area.top() || b.top() > area.bottom())
+            continue;
+        if (b.center().x() < area.center().x())
+            left = std::min(left, area.left() - (b.right() + 1));
+        else
+            right = std::min(right, b.left() - (area.right() + 1));
+    }
+    if (std::min(left, right) > FacingDistance)
+        return Side::None;
+    return left <= right ? Side::Left : Side::Right;
+}
+
+// Resizes area to size, keeping the given edge and the vertical centre.
+QRect resized(QRect area, QSize size, Side keep)
+{
+    const QPoint centre = area.center();
+    const int left = area.left();
+    const int right = area.right();
+    area.setSize(size);
+    area.moveCenter(centre);
+    if (keep == Side::Left)
+        area.moveLeft(left);
+    else if (keep == Side::Right)
+        area.moveRight(right);
+    return area;
+}
+
 // A title wider than its window would lose both ends: its type shrinks
 // until it fits within the window's margins.
-void fitLabel(QLabel* label)
+void shrinkToRoom(QLabel* label)
 {
-    if (label->text().isEmpty())
-        return;
-    QRect area = label->geometry();
-    const QPoint centre = area.center();
-    const int room = label->parentWidget() ? label->parentWidget()->width() - 8 : INT_MAX;
+    const int room = label->parentWidget()->width() - 8;
     while (label->sizeHint().width() > room && label->font().pointSizeF() > 6) {
         QFont smaller = label->font();
         smaller.setPointSizeF(smaller.pointSizeF() - 0.25);
         label->setFont(smaller);
     }
-    const QSize hint = label->sizeHint();
-    if (hint.width() <= area.width() && hint.height() <= area.height())
+}
+
+// The installed faces are not the ones the layouts were measured with: Arabic
+// faces stand taller and run wider. A label sized to its text takes the size
+// of its text; any other label grows only as far as its text needs. Either
+// keeps the edge that faces its box (or its centre when none is beside it),
+// and the text keeps clear of every box and inside the window.
+void fitLabel(QLabel* label)
+{
+    QWidget* parent = label->parentWidget();
+    if (label->text().isEmpty() || !parent)
         return;
-    area.setSize(area.size().expandedTo(hint));
-    area.moveCenter(centre);
-    if (label->parentWidget()) {
-        const int width = label->parentWidget()->width();
-        if (area.right() > width - 4)
-            area.moveRight(width - 4);
-        if (area.left() < 4)
-            area.moveLeft(4);
+    shrinkToRoom(label);
+    QRect area = label->geometry();
+    const Side keep = facingBox(label, area);
+
+    const QFontMetricsF metrics(label->font());
+    const QRectF tight = metrics.tightBoundingRect(label->text());
+    const qreal advance = metrics.horizontalAdvance(label->text());
+    const int textWidth =
+        int(std::ceil(std::max(advance, tight.right()) - std::min<qreal>(0, tight.left()))) + 1;
+    if (label->property("autoSize").toBool())
+        area = resized(area, QSize(textWidth, label->sizeHint().height()), keep);
+    else if (textWidth > area.width())
+        area = resized(area, QSize(textWidth, area.height()), keep);
+
+    // Tall ink: grow about the vertical centre, where the text's line sits.
+    QRectF ink = inkAt(label, area);
+    const qreal over = std::max(area.top() - ink.top(), ink.bottom() - (area.bottom() + 1));
+    if (over > 0) {
+        const int grow = int(std::ceil(over)) + 1;
+        area.adjust(0, -grow, 0, grow);
+        ink = inkAt(label, area);
     }
+
+    // Clear of the boxes beside it.
+    const QList<QLineEdit*> boxes = parent->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    for (const QLineEdit* box : boxes) {
+        const QRectF b =
+            QRectF(box->geometry()).adjusted(-Clearance, -Clearance, Clearance, Clearance);
+        if (!b.intersects(ink))
+            continue;
+        const qreal dx =
+            b.center().x() > ink.center().x() ? b.left() - ink.right() : b.right() - ink.left();
+        area.translate(int(dx < 0 ? std::floor(dx) : std::ceil(dx)), 0);
+        ink = inkAt(label, area);
+    }
+
+    // Inside its container, where nothing cuts it off, a little off its edges.
+    const QRectF room = QRectF(parent->rect()).adjusted(2, 2, -2, -2);
+    int dx = 0, dy = 0;
+    if (ink.top() < room.top())
+        dy = int(std::ceil(room.top() - ink.top()));
+    else if (ink.bottom() > room.bottom())
+        dy = -int(std::ceil(ink.bottom() - room.bottom()));
+    if (ink.left() < room.left())
+        dx = int(std::ceil(room.left() - ink.left()));
+    else if (ink.right() > room.right())
+        dx = -int(std::ceil(ink.right() - room.right()));
+    area.translate(dx, dy);
+    // The label's box may reach past its container; only its ink must not.
     label->setGeometry(area);
 }
 
-// Frames draw their border through the middle of the caption, with a gap
-// behind it, as the windows were laid out for; a border below the caption
-// would run through the first row of boxes.
+// ---------------------------------------------------------------------------
+// Boxes
+
+// A number reads the same in every box, its minus sign at the left of its
+// digits: the text of a box lays itself out by its own direction, and the
+// keys that would force a box to right-to-left (a keyboard switch to Arabic
+// sends one on some desktops) are not passed on.
+class NumberDirection : public QObject
+{
+  public:
+    using QObject::QObject;
+
+    static NumberDirection* instance()
+    {
+        static auto* filter = new NumberDirection(qApp);
+        return filter;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Direction_L || key == Qt::Key_Direction_R)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Frames
+
+// Frames draw their border through the middle of the caption's letters, with
+// a gap behind it, as the windows were laid out for; a border below the
+// caption would run through the first row of boxes. The caption takes only
+// the height of its letters: an Arabic face's line is far taller, and would
+// reach down to the boxes of the first row.
 class FrameStyle : public QProxyStyle
 {
   public:
     using QProxyStyle::QProxyStyle;
 
+    static QFont captionFont(const QWidget* frame)
+    {
+        return frame ? frame->font() : QApplication::font();
+    }
+
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override
     {
         QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
-        if (control == CC_GroupBox && part == SC_GroupBoxFrame) {
-            const QRect caption =
-                QProxyStyle::subControlRect(control, option, SC_GroupBoxLabel, widget);
+        if (control != CC_GroupBox)
+            return rect;
+        if (part == SC_GroupBoxFrame) {
+            const QRect caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
             rect.setTop(caption.isEmpty() ? option->rect.top() : caption.center().y());
-        } else if (control == CC_GroupBox && part == SC_GroupBoxLabel) {
+        } else if (part == SC_GroupBoxLabel) {
+            const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+            if (!box || box->text.isEmpty())
+                return rect;
+            const QRectF ink = QFontMetricsF(captionFont(widget)).tightBoundingRect(box->text);
+            rect.setTop(option->rect.top());
+            rect.setHeight(int(std::ceil(ink.height())) + 2);
             // Inset from the corner, on the side where reading starts.
             rect.translate(option->direction == Qt::RightToLeft ? -6 : 6, 0);
         }
@@ -161,11 +388,103 @@ class FrameStyle : public QProxyStyle
         // An etched line in the palette's shades, so any theme shows it.
         qDrawShadeRect(painter, frame, box->palette, true, 1, 0);
         painter->restore();
-        if (!box->text.isEmpty())
-            proxy()->drawItemText(painter, caption, Qt::AlignCenter, box->palette,
-                                  box->state & State_Enabled, box->text, QPalette::WindowText);
+        if (box->text.isEmpty())
+            return;
+        // The letters' ink one pixel below the caption's top, centred across.
+        const QFontMetricsF metrics(captionFont(widget));
+        const QRectF ink = metrics.tightBoundingRect(box->text);
+        const qreal advance = metrics.horizontalAdvance(box->text);
+        painter->save();
+        painter->setFont(captionFont(widget));
+        painter->setPen(
+            box->palette.color(box->state & State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                               QPalette::WindowText));
+        painter->setLayoutDirection(box->direction);
+        painter->drawText(QPointF(caption.left() + (caption.width() - advance) / 2,
+                                  caption.top() + 1 - ink.top()),
+                          box->text);
+        painter->restore();
     }
 };
+
+// ---------------------------------------------------------------------------
+// Pictures
+
+// Ink and accent of the pictures drawn in two colours (assets/README.md).
+const QColor PictureInk(Qt::black);
+const QColor PictureAccent(192, 0, 0);
+
+bool isDark(const QColor& background)
+{
+    return ContrastRatio(Qt::white, background) > ContrastRatio(Qt::black, background);
+}
+
+// Black and dark red strokes in the colours given, each pixel keeping its
+// coverage.
+QImage recoloured(QImage image, const QColor& ink, const QColor& accent)
+{
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            if (qAlpha(pixel) == 0)
+                continue;
+            const QColor& to = qRed(pixel) > 96 ? accent : ink;
+            line[x] = qRgba(to.red(), to.green(), to.blue(), qAlpha(pixel));
+        }
+    }
+    return image;
+}
+
+// ---------------------------------------------------------------------------
+
+std::optional<QColor> colourProperty(const QWidget* widget, const char* name, int* systemIndex)
+{
+    const QString value = widget->property(name).toString();
+    if (value.isEmpty())
+        return std::nullopt;
+    if (value.startsWith(QLatin1String("system:"))) {
+        *systemIndex = value.mid(7).toInt();
+        return SystemColour(*systemIndex, QApplication::palette(widget));
+    }
+    *systemIndex = -1;
+    return QColor::fromString(value);
+}
+
+void applyColours(QWidget* widget)
+{
+    if (auto* picture = qobject_cast<QLabel*>(widget)) {
+        if (const QString name = picture->property("picture").toString(); !name.isEmpty())
+            picture->setPixmap(ProgramPicture(name, picture));
+    }
+    int foreIndex = -1;
+    int backIndex = -1;
+    const auto fore = colourProperty(widget, "foreColour", &foreIndex);
+    const auto back = colourProperty(widget, "backColour", &backIndex);
+    if (!fore && !back)
+        return;
+    const bool box = qobject_cast<QLineEdit*>(widget) != nullptr;
+    QPalette palette = widget->palette();
+    if (back) {
+        palette.setColor(box ? QPalette::Base : QPalette::Window, *back);
+        if (!box)
+            widget->setAutoFillBackground(true);
+    }
+    QColor text = fore.value_or(QColor());
+    // Text on a box's fixed or tooltip background keeps a colour that reads
+    // on it whatever the desktop theme, unless the layout names another.
+    if (box && back && (!fore || foreIndex == 8))
+        text = backIndex == 24 ? QApplication::palette(widget).color(QPalette::ToolTipText)
+                               : QColor(Qt::black);
+    if (text.isValid()) {
+        const QColor behind = box    ? palette.color(QPalette::Base)
+                              : back ? *back
+                                     : BackgroundBehind(widget);
+        palette.setColor(box ? QPalette::Text : QPalette::WindowText, ReadableOn(text, behind));
+    }
+    widget->setPalette(palette);
+}
 
 void applyTo(QWidget* widget)
 {
@@ -179,47 +498,78 @@ void applyTo(QWidget* widget)
         if (label->layoutDirection() == Qt::RightToLeft && !label->text().isEmpty() &&
             !label->text().startsWith(rlm))
             label->setText(rlm + label->text());
-        fitLabel(label);
+        // Labels only show: a click on a box that a label's area reaches
+        // over goes to the box.
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-
-    const bool box = qobject_cast<QLineEdit*>(widget) != nullptr;
-    int foreIndex = -1;
-    int backIndex = -1;
-    const auto fore = colourProperty(widget, "foreColour", &foreIndex);
-    const auto back = colourProperty(widget, "backColour", &backIndex);
-    if (!fore && !back)
-        return;
-    QPalette palette = widget->palette();
-    if (back) {
-        palette.setColor(box ? QPalette::Base : QPalette::Window, *back);
-        if (!box)
-            widget->setAutoFillBackground(true);
-    }
-    QColor text = fore.value_or(QColor());
-    // Text on a box's fixed or tooltip background keeps a colour that reads
-    // on it whatever the desktop theme, unless the layout names another.
-    if (box && back && (!fore || foreIndex == 8))
-        text = backIndex == 24 ? QApplication::palette().color(QPalette::ToolTipText)
-                               : QColor(Qt::black);
-    if (text.isValid())
-        palette.setColor(box ? QPalette::Text : QPalette::WindowText, text);
-    widget->setPalette(palette);
+    if (auto* box = qobject_cast<QLineEdit*>(widget))
+        box->installEventFilter(NumberDirection::instance());
 }
 
 } // namespace
 
+QRectF LabelInk(const QLabel* label)
+{
+    return inkForSize(label, label->size());
+}
+
+QPixmap ProgramPicture(const QString& name, const QWidget* widget)
+{
+    const QColor background = BackgroundBehind(widget);
+    const bool dark = isDark(background);
+    // The banner is shaded and comes in a variant for dark backgrounds; the
+    // other pictures are drawn in ink and accent, which take the palette's.
+    const bool variants = name == QLatin1String("banner");
+    const QString stem = QStringLiteral(":/assets/") + name +
+                         (variants && dark ? QStringLiteral("-dark") : QString());
+    const qreal scale = widget->devicePixelRatioF();
+    QImage image(stem + (scale > 1 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
+    if (scale > 1) {
+        // Drawn at twice the size; other scales take it smoothly resized.
+        const QSize size = image.size() / 2;
+        if (scale != 2)
+            image = image.scaled((QSizeF(size) * scale).toSize(), Qt::IgnoreAspectRatio,
+                                 Qt::SmoothTransformation);
+        image.setDevicePixelRatio(scale);
+    }
+    if (!variants) {
+        const QColor ink = ReadableOn(widget->palette().color(QPalette::WindowText), background);
+        const QColor accent = ReadableOn(PictureAccent, background);
+        if (ink != PictureInk || accent != PictureAccent)
+            image = recoloured(image, ink, accent);
+    }
+    return QPixmap::fromImage(image);
+}
+
 void ApplyLayout(QWidget* window)
 {
-    applyTo(window);
     const QList<QWidget*> children = window->findChildren<QWidget*>();
+    applyTo(window);
     for (QWidget* child : children)
         applyTo(child);
+    // Labels fit once every font is set, and before the colours, which
+    // depend on what stands behind them.
+    for (QWidget* child : children) {
+        if (auto* label = qobject_cast<QLabel*>(child))
+            fitLabel(label);
+    }
+    ApplyLayoutColours(window);
+}
+
+void ApplyLayoutColours(QWidget* window)
+{
+    // Parents first: a child's colours depend on its parent's background.
+    applyColours(window);
+    const QList<QWidget*> children = window->findChildren<QWidget*>();
+    for (QWidget* child : children)
+        applyColours(child);
 }
 
 void InitProgram(QApplication& app)
 {
     QApplication::setStyle(new FrameStyle(QApplication::style()->name()));
     QApplication::setLayoutDirection(Qt::RightToLeft);
+    // Every window shows the application's icon.
     QApplication::setWindowIcon(ProgramIcon());
     QFont font(FontFamilyFor(QStringLiteral("MS Sans Serif")));
     font.setPointSizeF(9);

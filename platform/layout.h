@@ -1,22 +1,33 @@
 // How a window's layout becomes Qt widgets: twips to pixels, the layout's font
-// names to installed families that show Arabic, and system colour indices to
-// the desktop palette, so a dark theme stays readable.
+// names to installed families that show Arabic, system colour indices to the
+// desktop palette, labels fitted to the text of the installed faces, and the
+// program's pictures at the screen's scale and in the palette's colours.
 //
 // Forms carry the layout's values as dynamic properties that ApplyLayout reads:
 //   layoutFont  "Times New Roman,14.25,bold"  (family, points, optional bold)
 //   foreColour  "system:13" or "#c00000"
 //   backColour  "system:24" or "#ffffc0"
+//   autoSize    true: a label sized to its text
+//   picture     "formula": a picture label showing assets/formula.png
 // Positions are plain geometry in pixels (Twips below); Qt does not mirror
 // the geometry of children placed by hand, so left counts from the left edge.
+//
+// Colours: every text and line colour that a layout sets is kept where it
+// reads on what is behind it (contrast of at least 4.5 : 1) and otherwise
+// made lighter or darker until it does, so a dark desktop theme keeps the
+// layouts readable. Windows apply this again when the palette changes.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QIcon>
 #include <QPalette>
+#include <QPixmap>
+#include <QRectF>
 #include <QString>
 
 class QApplication;
+class QLabel;
 class QWidget;
 
 namespace platform
@@ -41,7 +52,33 @@ QFont LayoutFont(const QString& description);
 // A desktop colour by its system colour index (5, 8, 10, 13, 14, 24).
 QColor SystemColour(int index, const QPalette& palette);
 
+// The WCAG contrast ratio of two colours, from 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// Least contrast of a text or a stroke with what is behind it.
+constexpr double ReadableContrast = 4.5;
+
+// colour itself when it reads on background, else the nearest lighter or
+// darker colour of the same hue that does.
+QColor ReadableOn(const QColor& colour, const QColor& background);
+
+// The colour that shows behind a widget: the nearest background that is
+// painted, up to its window's.
+QColor BackgroundBehind(const QWidget* widget);
+
+// Where a label's text leaves ink, in the label's coordinates, for the
+// label's font, alignment and size; the text may reach outside the label.
+QRectF LabelInk(const QLabel* label);
+
+// One of the program's pictures ("banner", "formula") for a widget: drawn
+// for the widget's screen scale, and in colours that read on the widget's
+// background.
+QPixmap ProgramPicture(const QString& name, const QWidget* widget);
+
 // Applies the dynamic layout properties of the window and all its children.
 void ApplyLayout(QWidget* window);
+
+// Sets the layout's colours again from the current palette.
+void ApplyLayoutColours(QWidget* window);
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QScreen>
 
 namespace platform
@@ -29,13 +30,25 @@ Window::Window(int widthTwips, int heightTwips)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setLayoutDirection(Qt::RightToLeft);
-    setWindowIcon(ProgramIcon());
     resize(Twips(widthTwips), Twips(heightTwips));
 }
 
 void Window::finishLayout()
 {
+    applyingColours_ = true;
     ApplyLayout(this);
+    applyingColours_ = false;
+}
+
+void Window::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The layout's colours were chosen to read on the palette of the time.
+    if (event->type() == QEvent::PaletteChange && !applyingColours_) {
+        applyingColours_ = true;
+        ApplyLayoutColours(this);
+        applyingColours_ = false;
+    }
 }
 
 void Window::closeEvent(QCloseEvent* event)
@@ -56,20 +69,64 @@ void Window::closeEvent(QCloseEvent* event)
 namespace detail
 {
 
+// The frame of a window about to open, with decorations like those of the
+// windows already on screen.
+static QRect expectedFrame(const QWidget* window, const QWidget* like)
+{
+    QRect frame = window->geometry();
+    if (like && like->isVisible()) {
+        const QRect outer = like->frameGeometry();
+        const QRect inner = like->geometry();
+        frame.adjust(outer.left() - inner.left(), outer.top() - inner.top(),
+                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    }
+    return frame;
+}
+
+// Moves a frame into the available area, its title bar first when the area
+// is too small to hold it whole.
+static QRect keptInside(QRect frame, const QRect& area)
+{
+    if (frame.right() > area.right())
+        frame.moveRight(area.right());
+    if (frame.bottom() > area.bottom())
+        frame.moveBottom(area.bottom());
+    if (frame.left() < area.left())
+        frame.moveLeft(area.left());
+    if (frame.top() < area.top())
+        frame.moveTop(area.top());
+    return frame;
+}
+
 static void placeCentred(QWidget* window)
 {
     // Over the menu while it is open, otherwise over the screen the window
     // will appear on.
-    QRect over;
-    if (QWidget* start = startWindow(); start && start != window && start->isVisible())
-        over = start->frameGeometry();
-    else if (QScreen* screen = window->screen())
-        over = screen->availableGeometry();
-    if (over.isValid()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(over.center());
-        window->move(frame.topLeft());
-    }
+    QWidget* start = startWindow();
+    const bool overMenu = start && start != window && start->isVisible();
+    QScreen* screen =
+        overMenu ? QGuiApplication::screenAt(start->frameGeometry().center()) : window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = expectedFrame(window, overMenu ? start : nullptr);
+    frame.moveCenter(overMenu ? start->frameGeometry().center() : area.center());
+    window->move(keptInside(frame, area).topLeft());
+}
+
+// Once shown, the real decorations are known; a window that still reaches
+// off the screen moves in.
+static void keepOnScreen(QWidget* window)
+{
+    QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect frame = window->frameGeometry();
+    const QRect inside = keptInside(frame, screen->availableGeometry());
+    if (inside != frame)
+        window->move(inside.topLeft());
 }
 
 bool showWindow(Window* window, Show how, bool created)
@@ -93,6 +150,7 @@ bool showWindow(Window* window, Show how, bool created)
     placeCentred(window);
     if (how == Show::Modeless) {
         window->show();
+        keepOnScreen(window);
         window->activateWindow();
         return true;
     }
@@ -101,6 +159,7 @@ bool showWindow(Window* window, Show how, bool created)
     QObject::connect(window, &Window::closed, &loop, &QEventLoop::quit);
     QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
     window->show();
+    keepOnScreen(window);
     window->activateWindow();
     loop.exec(QEventLoop::DialogExec);
     return true;

@@ -12,9 +12,10 @@ namespace platform
 
 enum class Show { Modeless, Modal };
 
-// Base of every window: right-to-left, the program's icon, minimise and close
-// boxes without a maximise box, deleted when closed (its boxes' texts are its
-// whole state, so closing discards it and the next opening starts empty).
+// Base of every window: right-to-left, minimise and close boxes without a
+// maximise box, deleted when closed (its boxes' texts are its whole state, so
+// closing discards it and the next opening starts empty). Windows show the
+// application's icon and follow the palette, also when it changes.
 class Window : public QWidget
 {
     Q_OBJECT
@@ -40,6 +41,7 @@ class Window : public QWidget
     // colours and places the window.
     void finishLayout();
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
     // Binds a button's click to a handler of this window. A window closed
     // while one of its handlers runs is deleted only after that handler has
@@ -56,6 +58,7 @@ class Window : public QWidget
     }
 
   private:
+    bool applyingColours_ = false;
     int running_ = 0;
     bool closed_ = false;
     bool deleteWhenDone_ = false;
@@ -87,7 +90,8 @@ void CloseWindow(QWidget* window);
 // Closes every window at once and ends the program.
 void EndProgram();
 
-// The main menu registers itself so later windows can open centred over it.
+// The main menu registers itself so later windows can open centred over it,
+// as far as the screen lets them: every window opens wholly on the screen.
 void SetStartWindow(QWidget* window);
 
 } // namespace platform

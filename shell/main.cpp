@@ -31,7 +31,6 @@ QString AboutText()
 main::main() : Window(6495, 4350)
 {
     ui.setupUi(this);
-    ui.Image1->setPixmap(QPixmap(QStringLiteral(":/assets/banner.png")));
     finishLayout();
     SetStartWindow(this);
 

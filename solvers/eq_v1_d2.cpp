@@ -7,8 +7,6 @@
 #include "solvers/quadratic.h"
 #include "solvers/working_parts.h"
 
-#include <QPixmap>
-
 namespace solvers
 {
 
@@ -17,7 +15,6 @@ using namespace platform;
 Eq_V1_D2::Eq_V1_D2() : Window(6660, 5190)
 {
     ui.setupUi(this);
-    ui.Image1->setPixmap(QPixmap(QStringLiteral(":/assets/formula.png")));
     finishLayout();
     onClick(ui.Command1, &Eq_V1_D2::Command1_Click);
     onClick(ui.Command2, &Eq_V1_D2::Command2_Click);

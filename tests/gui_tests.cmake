@@ -1,6 +1,7 @@
 # Tests that drive the real windows on the offscreen platform.
 add_library(talmraz_test_support STATIC support/gui_test.cpp support/gui_test.h
-  support/typical_solves.cpp support/typical_solves.h)
+  support/typical_solves.cpp support/typical_solves.h
+  support/window_look.cpp support/window_look.h)
 target_include_directories(talmraz_test_support PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(talmraz_test_support PUBLIC talmraz_solvers Qt6::Widgets Qt6::Test)
 talmraz_warnings(talmraz_test_support)
@@ -32,6 +33,19 @@ target_link_libraries(test_elimination PRIVATE talmraz_solvers)
 talmraz_add_test(test_working test_working.cpp)
 target_link_libraries(test_working PRIVATE talmraz_solvers)
 talmraz_add_gui_test(test_frm1 test_frm1.cpp)
+
+talmraz_add_gui_test(test_layout test_layout.cpp)
+# What every window shows, again at the screen scales 1.5 and 2, on a screen
+# large enough for the windows at those scales.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/large_screen.json
+  "{ \"screens\": [ { \"name\": \"large\", \"width\": 2560, \"height\": 1600 } ] }\n")
+foreach(scale 1.5 2)
+  add_test(NAME test_layout_${scale}x COMMAND test_layout readsCleanly textsReadOnTheirBackground
+           resultBoxesShowTheirLongestText numbersKeepTheirMinusAtTheLeft
+           picturesMatchTheScreenScale windowsOpenOnTheScreen)
+  set_tests_properties(test_layout_${scale}x PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_BINARY_DIR}/large_screen.json;QT_SCALE_FACTOR=${scale}")
+endforeach()
 
 talmraz_add_gui_test(test_steadiness test_steadiness.cpp)
 # Fewer rounds under valgrind, which adds leaked blocks and bad accesses.

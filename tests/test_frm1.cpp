@@ -277,7 +277,7 @@ class TestFrm1 : public QObject
     void layout()
     {
         QCOMPARE(window->windowTitle(), QStringLiteral("معادلات الدرجة الأولى بثلاثة متغيرات"));
-        QCOMPARE(window->size(), QSize(503, 339));
+        QCOMPARE(window->size(), QSize(503, 395));
         QCOMPARE(window->layoutDirection(), Qt::RightToLeft);
         // Text1 has no index 4 or 8: each row's fourth number is in b.
         for (int n = 1; n <= 12; ++n)
@@ -294,8 +294,12 @@ class TestFrm1 : public QObject
                 QCOMPARE(row[n]->y(), row[0]->y());
             }
         }
-        QVERIFY(window->ans(2)->geometry().right() < window->ans(1)->geometry().left());
-        QVERIFY(window->ans(3)->geometry().right() < window->ans(2)->geometry().left());
+        // The solutions stand one under the other, س first, as a solution
+        // is written out, each box wide enough for a whole result.
+        for (int i = 2; i <= 3; ++i) {
+            QVERIFY(window->ans(i)->geometry().top() > window->ans(i - 1)->geometry().bottom());
+            QCOMPARE(window->ans(i)->x(), window->ans(1)->x());
+        }
 
         // The dark red rule under the title, 3 pixels thick.
         QVERIFY(QTest::qWaitForWindowExposed(window));

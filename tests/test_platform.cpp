@@ -199,6 +199,48 @@ class TestPlatform : public QObject
         QCOMPARE(input.font().pointSizeF(), normal);
     }
 
+    void readableColours_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("kept");
+        const QColor darkGrey(0x2a, 0x2e, 0x32);
+        const QColor lightGrey(0xef, 0xef, 0xef);
+        QTest::newRow("dark red on light grey reads") << QColor(192, 0, 0) << lightGrey << true;
+        QTest::newRow("dark red on dark grey lightens") << QColor(192, 0, 0) << darkGrey << false;
+        QTest::newRow("navy on dark grey lightens") << QColor(0, 0, 128) << darkGrey << false;
+        QTest::newRow("dark green on dark grey lightens") << QColor(0, 64, 0) << darkGrey << false;
+        QTest::newRow("green just short on light grey darkens")
+            << QColor(0, 128, 0) << lightGrey << false;
+        QTest::newRow("highlight blue on white darkens")
+            << QColor(0x30, 0x8c, 0xc6) << QColor(Qt::white) << false;
+        QTest::newRow("white on black reads") << QColor(Qt::white) << QColor(Qt::black) << true;
+        QTest::newRow("grey on the same grey turns black")
+            << QColor(0x99, 0x99, 0x99) << QColor(0x99, 0x99, 0x99) << false;
+    }
+
+    // A layout's colour stays where it reads; otherwise the nearest colour of
+    // its hue that reads takes its place.
+    void readableColours()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(QColor, background);
+        QFETCH(bool, kept);
+        QCOMPARE(ContrastRatio(Qt::black, Qt::white), 21.0);
+        QCOMPARE(ContrastRatio(colour, colour), 1.0);
+        const QColor readable = ReadableOn(colour, background);
+        QCOMPARE(readable == colour, kept);
+        QVERIFY(ContrastRatio(readable, background) >= ReadableContrast);
+        if (!kept && colour.hslSaturation() > 0) {
+            QVERIFY(qAbs(readable.hslHue() - colour.hslHue()) <= 3);
+            // The smallest step: a little less change would not read.
+            const QColor halfway = QColor::fromRgbF((readable.redF() * 15 + colour.redF()) / 16,
+                                                    (readable.greenF() * 15 + colour.greenF()) / 16,
+                                                    (readable.blueF() * 15 + colour.blueF()) / 16);
+            QVERIFY(ContrastRatio(halfway, background) < ReadableContrast + 0.5);
+        }
+    }
+
     void controlArrayHasOnlyTheLayoutsIndices()
     {
         Probe probe;
@@ -219,11 +261,20 @@ class TestPlatform : public QObject
         QLabel label(&probe);
         label.setProperty("foreColour", QStringLiteral("system:13"));
         label.setProperty("layoutFont", QStringLiteral("Times New Roman,14.25,bold"));
+        QLabel sign(QStringLiteral("+"), &probe);
+        sign.setProperty("foreColour", QStringLiteral("#c00000"));
         QLineEdit result(&probe);
         result.setProperty("backColour", QStringLiteral("system:24"));
         ApplyLayout(&probe);
-        QCOMPARE(label.palette().color(QPalette::WindowText),
-                 QApplication::palette().color(QPalette::Highlight));
+        // The highlight colour, darkened where it would not read on the
+        // window; a colour that reads stays as the layout names it.
+        const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+        const QColor window = probe.palette().color(QPalette::Window);
+        const QColor shown = label.palette().color(QPalette::WindowText);
+        QVERIFY(qAbs(shown.hslHue() - highlight.hslHue()) <= 3);
+        QCOMPARE(ContrastRatio(highlight, window) >= ReadableContrast, shown == highlight);
+        QVERIFY(ContrastRatio(shown, window) >= ReadableContrast);
+        QCOMPARE(sign.palette().color(QPalette::WindowText), QColor(192, 0, 0));
         QCOMPARE(label.font().pointSizeF(), 14.25);
         QVERIFY(label.font().bold());
         QCOMPARE(label.font().families().value(0), QStringLiteral("Noto Naskh Arabic"));

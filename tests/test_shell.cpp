@@ -14,7 +14,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <sys/stat.h>
@@ -215,6 +217,61 @@ class TestShell : public QObject
         // The right column holds the first-degree buttons and the about box.
         QVERIFY(menu->ui.Command1->x() > menu->ui.Command2->x());
         QCOMPARE(menu->ui.Command1->text(), QStringLiteral("معادلات الدرجة الأولى بمتغير واحد"));
+    }
+
+    void eachSolverButtonOpensItsOwnWindow_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("Command1, first degree in one variable")
+            << QStringLiteral("Command1") << QStringLiteral("solvers::Eq_V1_D1")
+            << QStringLiteral("حل معادلة من الدرجة الأولى") << false;
+        QTest::newRow("Command2, two variables")
+            << QStringLiteral("Command2") << QStringLiteral("solvers::Eq_V2_D1")
+            << QStringLiteral("معادلات الدرجة الأولى بمتغيرين") << false;
+        QTest::newRow("Command3, quadratic")
+            << QStringLiteral("Command3") << QStringLiteral("solvers::Eq_V1_D2")
+            << QStringLiteral("حل معادلات الدرجة الثانية") << false;
+        QTest::newRow("Command6, three variables")
+            << QStringLiteral("Command6") << QStringLiteral("solvers::frm1")
+            << QStringLiteral("معادلات الدرجة الأولى بثلاثة متغيرات") << true;
+    }
+
+    // A real click on each solver button of the menu opens that button's
+    // window, and no other.
+    void eachSolverButtonOpensItsOwnWindow()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(bool, modal);
+        shell::main* menu = openMenu();
+        QVERIFY(menu);
+        auto* solve = menu->findChild<QPushButton*>(button);
+        QVERIFY(solve);
+        const QPoint centre = solve->mapTo(menu, solve->rect().center());
+        QStringList opened;
+        const auto look = [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w != menu && w->isVisible())
+                    opened << QLatin1String(w->metaObject()->className()) + QLatin1Char(' ') +
+                                  w->windowTitle();
+            }
+        };
+        if (modal) {
+            // The menu's click waits while the modal window is open.
+            QTimer::singleShot(0, [&] {
+                look();
+                if (QWidget* open = QApplication::activeModalWidget())
+                    CloseWindow(open);
+            });
+        }
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, centre);
+        if (!modal)
+            look();
+        QCOMPARE(opened, QStringList{window + QLatin1Char(' ') + caption});
     }
 
     void aboutTextEndsEachOfItsFourLinesWithCrLf()

@@ -1,6 +1,8 @@
 // make_assets: draws the program's pictures (window icons, the title banner and the
 // quadratic-formula picture) and writes them as PNG files, so that the files committed in
-// assets/ can be re-made exactly instead of being edited by hand.
+// assets/ can be re-made exactly instead of being edited by hand. The banner and the formula
+// are drawn from outlines, once at their own size and once at twice it (name@2x.png) for
+// screens that scale; the banner also for dark backgrounds (banner-dark.png).
 //
 //   QT_QPA_PLATFORM=offscreen make_assets <output-dir> [--preview <dir>]
 //
@@ -183,7 +185,19 @@ QImage makeIcon(int size)
 // ---------------------------------------------------------------------------------------
 // Banner
 
-QImage makeBanner()
+// The banner's colours: the shadow and the outline meet the window's background, so on a
+// dark one they are light blues instead of dark ones.
+struct BannerColours {
+    QColor shadow, outline, top, middle, bottom;
+};
+const BannerColours lightBanner{QColor(0x0b, 0x2a, 0x6e), QColor(0x1c, 0x4a, 0x9c),
+                                QColor(0xe4, 0xf5, 0xff), QColor(0xa8, 0xdc, 0xff),
+                                QColor(0x72, 0xbe, 0xf4)};
+const BannerColours darkBanner{QColor(0x63, 0xa8, 0xe6), QColor(0x8c, 0xca, 0xf7),
+                               QColor(0xff, 0xff, 0xff), QColor(0xdc, 0xf1, 0xff),
+                               QColor(0xb0, 0xdf, 0xff)};
+
+QImage makeBanner(int scale, const BannerColours& colours)
 {
     const int width = 250, height = 75;
     const qreal margin = 3, outline = 3;
@@ -197,35 +211,35 @@ QImage makeBanner()
     const QRectF ink = text.boundingRect();
     const qreal roomW = width - 2 * margin - outline + shadowDx;
     const qreal roomH = height - 2 * margin - outline - shadowDy;
-    const qreal scale = std::min(roomW / ink.width(), roomH / ink.height());
-    const qreal x = (width - shadowDx - ink.width() * scale) / 2;
-    const qreal y = (height - shadowDy - ink.height() * scale) / 2;
+    const qreal fit = std::min(roomW / ink.width(), roomH / ink.height());
+    const qreal x = (width - shadowDx - ink.width() * fit) / 2;
+    const qreal y = (height - shadowDy - ink.height() * fit) / 2;
     QTransform place;
     place.translate(x, y);
-    place.scale(scale, scale);
+    place.scale(fit, fit);
     place.translate(-ink.left(), -ink.top());
     // Merged into one outline so that the overlaps between joined letters get no outline.
     text = place.map(text).simplified();
     const QRectF placed = text.boundingRect();
 
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     painter.setPen(Qt::NoPen);
-    // Offset shadow of the outlined letters, dark blue, so the lettering seems to stand out.
+    // Offset shadow of the outlined letters, so the lettering seems to stand out.
     painter.fillPath(strokeOf(text, outline, Qt::RoundCap, Qt::RoundJoin)
                          .united(text)
                          .translated(shadowDx, shadowDy),
-                     QColor(0x0b, 0x2a, 0x6e));
-    // Darker blue outline around the letters.
-    painter.fillPath(strokeOf(text, outline, Qt::RoundCap, Qt::RoundJoin),
-                     QColor(0x1c, 0x4a, 0x9c));
+                     colours.shadow);
+    // Outline around the letters.
+    painter.fillPath(strokeOf(text, outline, Qt::RoundCap, Qt::RoundJoin), colours.outline);
     // Light-blue fill, lighter at the top.
     QLinearGradient fill(0, placed.top(), 0, placed.bottom());
-    fill.setColorAt(0, QColor(0xe4, 0xf5, 0xff));
-    fill.setColorAt(0.5, QColor(0xa8, 0xdc, 0xff));
-    fill.setColorAt(1, QColor(0x72, 0xbe, 0xf4));
+    fill.setColorAt(0, colours.top);
+    fill.setColorAt(0.5, colours.middle);
+    fill.setColorAt(1, colours.bottom);
     painter.fillPath(text, fill);
     painter.end();
     return image.convertToFormat(QImage::Format_ARGB32);
@@ -406,7 +420,7 @@ class FormulaLayout
     qreal x_ = 0;
 };
 
-QImage makeFormula()
+QImage makeFormula(int scale)
 {
     const int width = 252, height = 77;
     const qreal margin = 2;
@@ -421,7 +435,8 @@ QImage makeFormula()
         const qreal dx = std::round((width - box.width()) / 2 - box.left());
         const qreal dy = std::round((height - box.height()) / 2 - box.top());
         FormulaLayout::shift(picture, dx, dy);
-        return render(picture, width, height, true);
+        return render(picture, width * scale, height * scale, true,
+                      QTransform::fromScale(scale, scale));
     }
     fail(QStringLiteral("the formula does not fit"));
 }
@@ -478,8 +493,12 @@ int main(int argc, char** argv)
     std::vector<std::pair<QString, QImage>> images;
     for (int size : {32, 48, 64, 128, 256})
         images.emplace_back(QStringLiteral("icon-%1.png").arg(size), makeIcon(size));
-    images.emplace_back(QStringLiteral("banner.png"), makeBanner());
-    images.emplace_back(QStringLiteral("formula.png"), makeFormula());
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
+        images.emplace_back(QStringLiteral("banner") + suffix, makeBanner(scale, lightBanner));
+        images.emplace_back(QStringLiteral("banner-dark") + suffix, makeBanner(scale, darkBanner));
+        images.emplace_back(QStringLiteral("formula") + suffix, makeFormula(scale));
+    }
 
     for (const auto& [name, image] : images) {
         save(image, outDir, name);

@@ -1,7 +1,11 @@
 // Renders every window of the program, and its message boxes, to PNG files
 // on the offscreen platform, with a worked example typed in where that helps
-// to judge the layout.
+// to judge the layout: at the screen scales 1, 1.5 and 2 and with a dark
+// desktop palette.
 //   QT_QPA_PLATFORM=offscreen build/tools/screenshots <output-dir>
+// writes main.png (scale 1), main-1.5x.png, main-2x.png and main-dark.png,
+// and so on for every window and box. One variant alone:
+//   screenshots <output-dir> --scale 2 | --dark
 #include "platform/layout.h"
 #include "platform/message.h"
 #include "platform/single_instance.h"
@@ -15,7 +19,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTextStream>
+
+#include <cstdlib>
+#include <cstring>
 
 using namespace platform;
 
@@ -23,10 +33,11 @@ namespace
 {
 
 QDir out;
+QString suffix; // of the variant: "", "-1.5x", "-2x" or "-dark"
 
 void save(QWidget* window, const QString& name)
 {
-    const QString path = out.filePath(name + QLatin1String(".png"));
+    const QString path = out.filePath(name + suffix + QLatin1String(".png"));
     window->grab().save(path);
     QTextStream(stdout) << path << '\n';
 }
@@ -35,23 +46,14 @@ void saveMessage(const std::function<void()>& action, const QString& name,
                  const QString& button = QStringLiteral("موافق"))
 {
     if (const auto seen = testing::AnswerMessage(action, button)) {
-        const QString path = out.filePath(name + QLatin1String(".png"));
+        const QString path = out.filePath(name + suffix + QLatin1String(".png"));
         seen->picture.save(path);
         QTextStream(stdout) << path << '\n';
     }
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+void renderAll()
 {
-    // Its menu is not a copy of the program: it opens beside one the user runs.
-    SetOneCopyTag("screenshots");
-    QApplication app(argc, argv);
-    InitProgram(app);
-    out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
-    out.mkpath(QStringLiteral("."));
-
     auto* menu = OpenWindow<shell::main>(Show::Modeless);
     save(menu, QStringLiteral("main"));
     saveMessage([menu] { menu->Command4_Click(); }, QStringLiteral("about"));
@@ -70,6 +72,11 @@ int main(int argc, char* argv[])
     first->ui.Text2->setText(QStringLiteral("2"));
     first->Command1_Click();
     save(first, QStringLiteral("Eq_V1_D1-solved"));
+    // The longest result the window writes, which its box shows whole.
+    first->ui.Text1->setText(QStringLiteral("-3"));
+    first->ui.Text2->setText(QStringLiteral("-3.70370370370370E-300"));
+    first->Command1_Click();
+    save(first, QStringLiteral("Eq_V1_D1-long-result"));
     saveMessage(
         [first] {
             first->ui.Text1->clear();
@@ -130,5 +137,47 @@ int main(int argc, char* argv[])
             three->Command1_Click();
         },
         QStringLiteral("frm1-no-unique-solution"));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // The scale is the platform's, read when the application starts.
+    bool oneVariant = false;
+    bool dark = false;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) {
+            qputenv("QT_SCALE_FACTOR", argv[++i]);
+            suffix = QStringLiteral("-%1x").arg(QString::fromLatin1(argv[i]));
+            oneVariant = true;
+        } else if (std::strcmp(argv[i], "--dark") == 0) {
+            dark = true;
+            suffix = QStringLiteral("-dark");
+            oneVariant = true;
+        }
+    }
+    // Its menus are no copies of the program: each variant's opens beside
+    // the others' and beside one the user runs.
+    SetOneCopyTag((QStringLiteral("screenshots") + suffix).toStdString());
+    QApplication app(argc, argv);
+    InitProgram(app);
+    if (dark)
+        QApplication::setPalette(testing::DarkPalette());
+    out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
+    out.mkpath(QStringLiteral("."));
+    renderAll();
+    if (oneVariant)
+        return 0;
+
+    // The other variants, each in a process of its own.
+    const QList<QStringList> variants = {{QStringLiteral("--scale"), QStringLiteral("1.5")},
+                                         {QStringLiteral("--scale"), QStringLiteral("2")},
+                                         {QStringLiteral("--dark")}};
+    for (const QStringList& variant : variants) {
+        if (QProcess::execute(QCoreApplication::applicationFilePath(),
+                              QStringList{out.path()} + variant) != 0)
+            return 1;
+    }
     return 0;
 }

@@ -146,4 +146,24 @@ int VisibleWindowCount()
     return count;
 }
 
+QPalette DarkPalette()
+{
+    const QColor window(0x2a, 0x2e, 0x32);
+    const QColor text(0xfc, 0xfc, 0xfc);
+    QPalette palette(text, QColor(0x31, 0x36, 0x3b), QColor(0x40, 0x46, 0x4c),
+                     QColor(0x14, 0x16, 0x18), QColor(0x25, 0x29, 0x2c), text,
+                     QColor(0xff, 0xff, 0xff), QColor(0x1b, 0x1e, 0x20), window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::AlternateBase, QColor(0x23, 0x26, 0x29));
+    palette.setColor(QPalette::ToolTipBase, QColor(0x31, 0x36, 0x3b));
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::PlaceholderText, QColor(0xa1, 0xa9, 0xb1));
+    palette.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    palette.setColor(QPalette::HighlightedText, text);
+    palette.setColor(QPalette::Link, QColor(0x1d, 0x99, 0xf3));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(0x6e, 0x71, 0x75));
+    return palette;
+}
+
 } // namespace testing

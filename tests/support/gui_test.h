@@ -10,6 +10,7 @@
 
 #include <QImage>
 #include <QMessageBox>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 
@@ -85,5 +86,9 @@ void CloseAllWindows();
 
 // The open top-level windows that are shown, message boxes excluded.
 int VisibleWindowCount();
+
+// A dark desktop theme's palette (the colours of KDE's Breeze Dark), for
+// looking at the windows as a student with a dark desktop sees them.
+QPalette DarkPalette();
 
 } // namespace testing
