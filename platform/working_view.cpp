@@ -22,6 +22,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTextLayout>
@@ -560,7 +561,6 @@ WorkingWindow::WorkingWindow(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(area);
     layout->addLayout(buttons);
-    resize(620, 520);
 }
 
 void WorkingWindow::setWorking(const Working& working)
@@ -580,6 +580,17 @@ void WorkingWindow::rebuild()
     for (const Line& line : working_.lines)
         lines_->addWidget(new LineLabel(line, page_));
     lines_->addStretch();
+}
+
+void WorkingWindow::fitToContent()
+{
+    // As tall as the lines need, within most of the screen.
+    const QSize content = page_->sizeHint() + QSize(48, 72);
+    QSize room(1024, 768);
+    if (const QScreen* s = screen())
+        room = s->availableGeometry().size() * 0.85;
+    resize(std::clamp(content.width(), 480, room.width()),
+           std::clamp(content.height(), 320, room.height()));
 }
 
 void WorkingWindow::changeEvent(QEvent* event)
@@ -688,13 +699,16 @@ WorkingWindow* OpenWorking(QWidget* owner)
 WorkingWindow* ShowWorking(QWidget* owner, const Working& working)
 {
     WorkingWindow* window = OpenWorking(owner);
-    if (!window) {
+    const bool created = !window;
+    if (created) {
         window = new WorkingWindow(owner);
         // Closed with its solver window, even when that one is deleted later.
         if (auto* solver = qobject_cast<Window*>(owner))
             QObject::connect(solver, &Window::closed, window, &QWidget::close);
     }
     window->setWorking(working);
+    if (created)
+        window->fitToContent();
     if (window->isMinimized())
         window->showNormal();
     window->show();

@@ -32,6 +32,8 @@ class WorkingWindow : public QWidget
     // Writes the working as PDF pages, Arabic shaped, right to left; on
     // failure says why in `error`.
     bool savePdf(const QString& path, QString* error = nullptr) const;
+    // Takes the size its lines need, within most of the screen.
+    void fitToContent();
 
   protected:
     void changeEvent(QEvent* event) override;

@@ -12,13 +12,14 @@ namespace solvers
 
 using namespace platform;
 
-Eq_V1_D1::Eq_V1_D1() : Window(5220, 3825)
+Eq_V1_D1::Eq_V1_D1() : Window(5220, 4320)
 {
     ui.setupUi(this);
     finishLayout();
     onClick(ui.Command1, &Eq_V1_D1::Command1_Click);
     onClick(ui.Command2, &Eq_V1_D1::Command2_Click);
     onClick(ui.Command3, &Eq_V1_D1::Command3_Click);
+    onClick(ui.Command4, &Eq_V1_D1::Command4_Click);
     ui.Text1->setFocus();
 }
 

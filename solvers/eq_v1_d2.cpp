@@ -12,13 +12,14 @@ namespace solvers
 
 using namespace platform;
 
-Eq_V1_D2::Eq_V1_D2() : Window(6660, 5190)
+Eq_V1_D2::Eq_V1_D2() : Window(6660, 5685)
 {
     ui.setupUi(this);
     finishLayout();
     onClick(ui.Command1, &Eq_V1_D2::Command1_Click);
     onClick(ui.Command2, &Eq_V1_D2::Command2_Click);
     onClick(ui.Command3, &Eq_V1_D2::Command3_Click);
+    onClick(ui.Command4, &Eq_V1_D2::Command4_Click);
     ui.Text1->setFocus();
 }
 

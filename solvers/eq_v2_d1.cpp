@@ -14,13 +14,14 @@ namespace solvers
 
 using namespace platform;
 
-Eq_V2_D1::Eq_V2_D1() : Window(6825, 4380)
+Eq_V2_D1::Eq_V2_D1() : Window(6825, 4965)
 {
     ui.setupUi(this);
     finishLayout();
     onClick(ui.Command1, &Eq_V2_D1::Command1_Click);
     onClick(ui.Command2, &Eq_V2_D1::Command2_Click);
     onClick(ui.Command3, &Eq_V2_D1::Command3_Click);
+    onClick(ui.Command4, &Eq_V2_D1::Command4_Click);
     ui.Text1->setFocus();
 }
 

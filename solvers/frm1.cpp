@@ -18,12 +18,13 @@ constexpr int kCoefficientBoxes[] = {1, 2, 3, 5, 6, 7, 9, 10, 11};
 } // namespace
 
 frm1::frm1()
-    : Window(7545, 5925), Text1(setUpForm(), QStringLiteral("Text1")), b(this, QStringLiteral("b")),
+    : Window(7545, 6540), Text1(setUpForm(), QStringLiteral("Text1")), b(this, QStringLiteral("b")),
       ans(this, QStringLiteral("ans"))
 {
     onClick(ui.Command1, &frm1::Command1_Click);
     onClick(ui.Command2, &frm1::Command2_Click);
     onClick(ui.Command3, &frm1::Command3_Click);
+    onClick(ui.Command4, &frm1::Command4_Click);
     Text1(1)->setFocus();
 }
 

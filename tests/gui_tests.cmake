@@ -59,3 +59,4 @@ if(VALGRIND)
 endif()
 
 talmraz_add_gui_test(test_robustness test_robustness.cpp)
+talmraz_add_gui_test(test_working_window test_working_window.cpp)

@@ -329,7 +329,7 @@ class TestEqV1D2 : public QObject
     void layout()
     {
         QCOMPARE(window->windowTitle(), QStringLiteral("حل معادلات الدرجة الثانية"));
-        QCOMPARE(window->size(), QSize(444, 346));
+        QCOMPARE(window->size(), QSize(444, 379));
         QCOMPARE(window->layoutDirection(), Qt::RightToLeft);
         // The formula picture is there, at its own size.
         const QPixmap picture = window->ui.Image1->pixmap();
@@ -350,7 +350,8 @@ class TestEqV1D2 : public QObject
         QCOMPARE(QApplication::focusWidget(), window->ui.Text1);
         const QList<QWidget*> order = {
             window->ui.Text2,    window->ui.Text3, window->ui.Command1, window->ui.Command3,
-            window->ui.Command2, window->ui.Text4, window->ui.Text5,    window->ui.Text1};
+            window->ui.Command2, window->ui.Text4, window->ui.Text5,    window->ui.Command4,
+            window->ui.Text1};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

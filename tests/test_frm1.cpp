@@ -256,7 +256,7 @@ class TestFrm1 : public QObject
             window->Text1(6),    window->Text1(7),    window->b(2),   window->Text1(9),
             window->Text1(10),   window->Text1(11),   window->b(3),   window->ui.Command1,
             window->ui.Command2, window->ui.Command3, window->ans(1), window->ans(2),
-            window->ans(3),      window->Text1(1)};
+            window->ans(3),      window->ui.Command4, window->Text1(1)};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
@@ -277,7 +277,7 @@ class TestFrm1 : public QObject
     void layout()
     {
         QCOMPARE(window->windowTitle(), QStringLiteral("معادلات الدرجة الأولى بثلاثة متغيرات"));
-        QCOMPARE(window->size(), QSize(503, 395));
+        QCOMPARE(window->size(), QSize(503, 436));
         QCOMPARE(window->layoutDirection(), Qt::RightToLeft);
         // Text1 has no index 4 or 8: each row's fourth number is in b.
         for (int n = 1; n <= 12; ++n)

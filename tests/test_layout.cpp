@@ -82,7 +82,7 @@ const std::vector<Layout>& layouts()
           {"Command5", Kind::Button, "الخروج من البرنامج", {8, 136, 185, 41}, "", "", ""},
          },
          {"Command1", "Command2", "Command6", "Command3", "Command4", "Command5"}},
-        {"Eq_V1_D1", "حل معادلة من الدرجة الأولى", QSize(348, 255),
+        {"Eq_V1_D1", "حل معادلة من الدرجة الأولى", QSize(348, 288),
          {
           {"Label5", Kind::Label, "حل معادلة من الدرجة الأولى", {20, -1, 303, 50}, "Noto Naskh Arabic,21.75,bold", "", ""},
           {"Label6", Kind::Label, "أ س + ب = 0", {122, 30, 105, 41}, "Noto Sans Arabic,14.25", "#008000", ""},
@@ -98,9 +98,10 @@ const std::vector<Layout>& layouts()
           {"Frame2", Kind::Frame, "النتيجة", {16, 188, 313, 57}, "", "", ""},
           {"Label4", Kind::Label, "قيمة (س) =", {168, 25, 89, 25}, "Noto Naskh Arabic,14.25,bold", "system:13", ""},
           {"Text3", Kind::LockedBox, "", {8, 26, 153, 19}, "", "", "system:24"},
+          {"Command4", Kind::Button, "خطوات الحل", {240, 253, 73, 25}, "", "", ""},
          },
-         {"Text1", "Text2", "Command1", "Command2", "Command3", "Text3"}},
-        {"Eq_V2_D1", "معادلات الدرجة الأولى بمتغيرين", QSize(455, 292),
+         {"Text1", "Text2", "Command1", "Command2", "Command3", "Text3", "Command4"}},
+        {"Eq_V2_D1", "معادلات الدرجة الأولى بمتغيرين", QSize(455, 331),
          {
           {"Label7", Kind::Label, "معادلات الدرجة الأولى بمتغيرين", {5, 1, 440, 41}, "Noto Sans Arabic,24.25,bold", "system:13", ""},
           {"Label8_0", Kind::Label, "(أ) س + (ب) ص = ع", {144, 38, 161, 29}, "Noto Sans Arabic,14.25", "#000080", ""},
@@ -128,9 +129,10 @@ const std::vector<Layout>& layouts()
           {"Text7", Kind::LockedBox, "", {240, 20, 145, 19}, "", "", "system:24"},
           {"Label9_1", Kind::Label, " ص =", {147, 18, 57, 25}, "Noto Sans Arabic,14.25,bold", "#000040", ""},
           {"Text8", Kind::LockedBox, "", {8, 20, 145, 19}, "", "", "system:24"},
+          {"Command4", Kind::Button, "خطوات الحل", {312, 289, 81, 31}, "", "", ""},
          },
-         {"Text1", "Text2", "Text5", "Text3", "Text4", "Text6", "Command1", "Command3", "Command2", "Text7", "Text8"}},
-        {"Eq_V1_D2", "حل معادلات الدرجة الثانية", QSize(444, 346),
+         {"Text1", "Text2", "Text5", "Text3", "Text4", "Text6", "Command1", "Command3", "Command2", "Text7", "Text8", "Command4"}},
+        {"Eq_V1_D2", "حل معادلات الدرجة الثانية", QSize(444, 379),
          {
           {"Label7", Kind::Label, "حل معادلات الدرجة الثانية", {16, -1, 417, 45}, "Noto Sans Arabic,27.75,bold", "", ""},
           {"Line5", Kind::Line, "", {64, 40, 321, 1}, "", "#c00000", ""},
@@ -159,9 +161,10 @@ const std::vector<Layout>& layouts()
           {"Line3", Kind::Line, "", {64, 64, 1, 25}, "", "", ""},
           {"Text4", Kind::LockedBox, "", {240, 88, 153, 19}, "", "", "system:24"},
           {"Text5", Kind::LockedBox, "", {16, 88, 153, 19}, "", "", "system:24"},
+          {"Command4", Kind::Button, "خطوات الحل", {352, 345, 73, 25}, "", "", ""},
          },
-         {"Text1", "Text2", "Text3", "Command1", "Command3", "Command2", "Text4", "Text5"}},
-        {"frm1", "معادلات الدرجة الأولى بثلاثة متغيرات", QSize(503, 395),
+         {"Text1", "Text2", "Text3", "Command1", "Command3", "Command2", "Text4", "Text5", "Command4"}},
+        {"frm1", "معادلات الدرجة الأولى بثلاثة متغيرات", QSize(503, 436),
          {
           {"Label19", Kind::Label, "معادلات الدرجة الأولى بثلاثة متغيرات", {2, 5, 495, 66}, "Noto Sans Arabic,23.5,bold", "#004000", ""},
           {"Line1", Kind::Line, "", {24, 63, 448, 3}, "", "#c00000", ""},
@@ -206,8 +209,9 @@ const std::vector<Layout>& layouts()
           {"ans_2", Kind::LockedBox, "", {264, 54, 153, 19}, "", "system:8", "system:24"},
           {"Label17", Kind::Label, "ع =", {420, 77, 44, 30}, "Noto Sans Arabic,14.25,bold", "system:13", ""},
           {"ans_3", Kind::LockedBox, "", {264, 82, 153, 19}, "", "system:8", "system:24"},
+          {"Command4", Kind::Button, "خطوات الحل", {376, 393, 81, 33}, "", "", ""},
          },
-         {"Text1_1", "Text1_2", "Text1_3", "b_1", "Text1_5", "Text1_6", "Text1_7", "b_2", "Text1_9", "Text1_10", "Text1_11", "b_3", "Command1", "Command2", "Command3", "ans_1", "ans_2", "ans_3"}},
+         {"Text1_1", "Text1_2", "Text1_3", "b_1", "Text1_5", "Text1_6", "Text1_7", "b_2", "Text1_9", "Text1_10", "Text1_11", "b_3", "Command1", "Command2", "Command3", "ans_1", "ans_2", "ans_3", "Command4"}},
     };
     // clang-format on
     return all;

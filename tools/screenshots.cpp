@@ -10,6 +10,7 @@
 #include "platform/message.h"
 #include "platform/single_instance.h"
 #include "platform/windows.h"
+#include "platform/working_view.h"
 #include "shell/main.h"
 #include "solvers/eq_v1_d1.h"
 #include "solvers/eq_v1_d2.h"
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -52,6 +54,22 @@ void saveMessage(const std::function<void()>& action, const QString& name,
     }
 }
 
+// A solver window's worked solution, opened by `open`, whole: as tall as
+// its lines need, whatever the screen of the tool.
+void saveSteps(QWidget* solver, const std::function<void()>& open, const QString& name)
+{
+    open();
+    WorkingWindow* steps = OpenWorking(solver);
+    if (!steps)
+        return;
+    const auto* area = steps->findChild<QScrollArea*>();
+    steps->resize(steps->width(), area->widget()->sizeHint().height() + 72);
+    QCoreApplication::processEvents();
+    save(steps, name);
+    steps->close();
+    QCoreApplication::processEvents();
+}
+
 void renderAll()
 {
     auto* menu = OpenWindow<shell::main>(Show::Modeless);
@@ -72,6 +90,10 @@ void renderAll()
     first->ui.Text2->setText(QStringLiteral("2"));
     first->Command1_Click();
     save(first, QStringLiteral("Eq_V1_D1-solved"));
+    first->ui.Text1->setText(QStringLiteral("3"));
+    first->ui.Text2->setText(QStringLiteral("1"));
+    saveSteps(
+        first, [first] { first->Command4_Click(); }, QStringLiteral("Eq_V1_D1-steps"));
     // The longest result the window writes, which its box shows whole.
     first->ui.Text1->setText(QStringLiteral("-3"));
     first->ui.Text2->setText(QStringLiteral("-3.70370370370370E-300"));
@@ -91,6 +113,15 @@ void renderAll()
     quadratic->ui.Text3->setText(QStringLiteral("-1"));
     quadratic->Command1_Click();
     save(quadratic, QStringLiteral("Eq_V1_D2-solved"));
+    quadratic->ui.Text1->setText(QStringLiteral("2"));
+    quadratic->ui.Text2->setText(QStringLiteral("-4"));
+    quadratic->ui.Text3->setText(QStringLiteral("-3"));
+    saveSteps(
+        quadratic, [quadratic] { quadratic->Command4_Click(); }, QStringLiteral("Eq_V1_D2-steps"));
+    quadratic->ui.Text3->setText(QStringLiteral("5"));
+    saveSteps(
+        quadratic, [quadratic] { quadratic->Command4_Click(); },
+        QStringLiteral("Eq_V1_D2-steps-complex"));
     saveMessage(
         [quadratic] {
             quadratic->ui.Text3->setText(QStringLiteral("1"));
@@ -110,13 +141,15 @@ void renderAll()
           QStringLiteral("-1.5"), QStringLiteral("-1")});
     system->Command1_Click();
     save(system, QStringLiteral("Eq_V2_D1-solved"));
+    saveSteps(
+        system, [system] { system->Command4_Click(); }, QStringLiteral("Eq_V2_D1-steps"));
     saveMessage(
         [system, type] {
             type({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                   QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6")});
             system->Command1_Click();
         },
-        QStringLiteral("Eq_V2_D1-no-unique-solution"));
+        QStringLiteral("Eq_V2_D1-infinitely-many"));
 
     // Opened modeless here so the tool goes on while it is open.
     auto* three = OpenWindow<solvers::frm1>(Show::Modeless);
@@ -131,12 +164,18 @@ void renderAll()
     typeRows(QString(QStringLiteral("2 1 -1 8 -3 -1 2 -11 -2 1 2 -3")).split(QLatin1Char(' ')));
     three->Command1_Click();
     save(three, QStringLiteral("frm1-solved"));
+    typeRows(QString(QStringLiteral("0 1 1 5 2 1 -1 1 1 -1 2 5")).split(QLatin1Char(' ')));
+    saveSteps(
+        three, [three] { three->Command4_Click(); }, QStringLiteral("frm1-steps"));
+    typeRows(QString(QStringLiteral("1 2 3 1 4 5 6 2 7 8 9 3")).split(QLatin1Char(' ')));
+    saveSteps(
+        three, [three] { three->Command4_Click(); }, QStringLiteral("frm1-steps-infinitely-many"));
     saveMessage(
         [three, typeRows] {
             typeRows(QString(QStringLiteral("1 2 3 1 4 5 6 2 7 8 9 3")).split(QLatin1Char(' ')));
             three->Command1_Click();
         },
-        QStringLiteral("frm1-no-unique-solution"));
+        QStringLiteral("frm1-infinitely-many"));
 }
 
 } // namespace

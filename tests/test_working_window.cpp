@@ -1,0 +1,243 @@
+// The worked-solution window of each solver window, driven as a student uses
+// it: its button opens it for the boxes as they are, it follows each later
+// solve, copies and saves, closes with its solver window, and stays usable
+// beside the modal three-variable window while nothing else does.
+#include "platform/controls.h"
+#include "platform/windows.h"
+#include "platform/working_view.h"
+#include "shell/main.h"
+#include "solvers/eq_v1_d1.h"
+#include "solvers/eq_v1_d2.h"
+#include "solvers/eq_v2_d1.h"
+#include "solvers/frm1.h"
+#include "tests/support/gui_test.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace platform;
+
+namespace
+{
+
+// The working as a reader sees it: plain text without direction marks.
+QString Text(const WorkingWindow* w)
+{
+    QString text = PlainText(w->working());
+    for (QChar mark : {QChar(0x2066), QChar(0x2069), QChar(0x200F)})
+        text.remove(mark);
+    return text;
+}
+
+QPushButton* Button(WorkingWindow* w, const char* name)
+{
+    return w->findChild<QPushButton*>(QLatin1String(name));
+}
+
+void Type(QLineEdit* box, const QString& text)
+{
+    box->clear();
+    testing::TypeText(box, text);
+}
+
+} // namespace
+
+class TestWorkingWindow : public QObject
+{
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void cleanup() { testing::CloseAllWindows(); }
+
+    void opensForTheBoxesAndFollowsEachSolve()
+    {
+        auto* window = OpenWindow<solvers::Eq_V1_D1>(Show::Modeless);
+        Type(window->ui.Text1, QStringLiteral("4"));
+        Type(window->ui.Text2, QStringLiteral("-6"));
+        QVERIFY(!OpenWorking(window));
+        QTest::mouseClick(window->ui.Command4, Qt::LeftButton);
+        QPointer<WorkingWindow> working = OpenWorking(window);
+        QVERIFY(working);
+        QVERIFY(working->isVisible());
+        QCOMPARE(working->layoutDirection(), Qt::RightToLeft);
+        QVERIFY(Text(working).contains(QStringLiteral("س = 6/4 = 1.5")));
+        // The button reads the boxes; it does not solve.
+        QCOMPARE(GetText(window->ui.Text3), QString());
+
+        // A second click raises the same window.
+        QTest::mouseClick(window->ui.Command4, Qt::LeftButton);
+        QCOMPARE(OpenWorking(window), working.data());
+
+        // Each solve brings it up to date, the refused ones too, in the
+        // words of their message.
+        Type(window->ui.Text2, QStringLiteral("1"));
+        Type(window->ui.Text1, QStringLiteral("3"));
+        QVERIFY(!testing::AnswerMessage(
+            [&] { QTest::mouseClick(window->ui.Command1, Qt::LeftButton); }));
+        QVERIFY(Text(working).contains(QStringLiteral("س ≈ −0.333333333333333")));
+        Type(window->ui.Text1, QStringLiteral("x"));
+        QVERIFY(testing::AnswerMessage(
+            [&] { QTest::mouseClick(window->ui.Command1, Qt::LeftButton); }));
+        QVERIFY(Text(working).contains(QStringLiteral("يوجد قيمة أو أكثر غير رقمية")));
+
+        // Closed with its solver window.
+        QTest::mouseClick(window->ui.Command3, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(!working);
+    }
+
+    void eachWindowHasItsSteps_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two variables") << "Eq_V2_D1"
+                                       << "س = Δس ÷ Δ = −5/−5 = 1";
+        QTest::newRow("quadratic") << "Eq_V1_D2"
+                                   << "س₁ = (1 + √5) ÷ 2 ≈ 1.61803398874989";
+        QTest::newRow("three variables") << "frm1"
+                                         << "القيم كما تظهرها النافذة: س = 2، ص = 3، ع = −1";
+    }
+
+    void eachWindowHasItsSteps()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, expected);
+        QWidget* solver = nullptr;
+        QAbstractButton* steps = nullptr;
+        if (window == "Eq_V2_D1") {
+            auto* w = OpenWindow<solvers::Eq_V2_D1>(Show::Modeless);
+            for (auto [box, text] : {std::pair{w->ui.Text1, "2"},
+                                     {w->ui.Text2, "3"},
+                                     {w->ui.Text5, "8"},
+                                     {w->ui.Text3, "1"},
+                                     {w->ui.Text4, "-1"},
+                                     {w->ui.Text6, "-1"}})
+                Type(box, QString::fromUtf8(text));
+            solver = w;
+            steps = w->ui.Command4;
+        } else if (window == "Eq_V1_D2") {
+            auto* w = OpenWindow<solvers::Eq_V1_D2>(Show::Modeless);
+            Type(w->ui.Text1, QStringLiteral("1"));
+            Type(w->ui.Text2, QStringLiteral("-1"));
+            Type(w->ui.Text3, QStringLiteral("-1"));
+            solver = w;
+            steps = w->ui.Command4;
+        } else {
+            auto* w = OpenWindow<solvers::frm1>(Show::Modeless);
+            const QStringList values = {"2", "1",   "-1", "8", "-3", "-1",
+                                        "2", "-11", "-2", "1", "2",  "-3"};
+            int n = 0;
+            for (int i = 1; i <= 3; ++i) {
+                for (int j = 1; j <= 3; ++j)
+                    Type(w->Text1(4 * (i - 1) + j), values[n++]);
+                Type(w->b(i), values[n++]);
+            }
+            solver = w;
+            steps = w->ui.Command4;
+        }
+        QCOMPARE(steps->text(), QStringLiteral("خطوات الحل"));
+        QTest::mouseClick(steps, Qt::LeftButton);
+        WorkingWindow* working = OpenWorking(solver);
+        QVERIFY(working);
+        QVERIFY2(Text(working).contains(expected), qPrintable(Text(working)));
+        QVERIFY(Text(working).contains(QStringLiteral("✓")));
+    }
+
+    void copiesAndSaves()
+    {
+        auto* window = OpenWindow<solvers::Eq_V1_D2>(Show::Modeless);
+        Type(window->ui.Text1, QStringLiteral("2"));
+        Type(window->ui.Text2, QStringLiteral("-4"));
+        Type(window->ui.Text3, QStringLiteral("-3"));
+        QTest::mouseClick(window->ui.Command4, Qt::LeftButton);
+        WorkingWindow* working = OpenWorking(window);
+        QVERIFY(working);
+
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(Button(working, "copyButton"), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), PlainText(working->working()));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("خطوات الحل.pdf"));
+        QString error;
+        QVERIFY2(working->savePdf(path, &error), qPrintable(error));
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QVERIFY(pdf.size() > 2000);
+        // A folder that cannot be written says why and leaves nothing.
+        QVERIFY(!working->savePdf(dir.filePath(QStringLiteral("no/such/folder/x.pdf")), &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    // A screen reader reads the lines in order, each as its plain text.
+    void linesAreReadInOrder()
+    {
+        auto* window = OpenWindow<solvers::Eq_V1_D1>(Show::Modeless);
+        Type(window->ui.Text1, QStringLiteral("4"));
+        Type(window->ui.Text2, QStringLiteral("-6"));
+        QTest::mouseClick(window->ui.Command4, Qt::LeftButton);
+        WorkingWindow* working = OpenWorking(window);
+        QStringList names;
+        for (const QLabel* line : working->findChildren<QLabel*>())
+            names << line->accessibleName();
+        const QString joined = names.join('\n');
+        const qsizetype equation = joined.indexOf(QStringLiteral("المعادلة: 4 س + (−6) = 0"));
+        const qsizetype check = joined.indexOf(QStringLiteral("التحقق بالتعويض"));
+        QVERIFY2(equation >= 0 && check > equation, qPrintable(joined));
+    }
+
+    // Opened from the modal three-variable window, the worked solution takes
+    // clicks while the menu still does not.
+    void usableBesideTheModalWindow()
+    {
+        auto* menu = new shell::main;
+        menu->show();
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QPoint firstButton =
+            menu->ui.Command1->mapTo(menu, menu->ui.Command1->rect().center());
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            auto* modal = qobject_cast<solvers::frm1*>(QApplication::activeModalWidget());
+            const auto closeAtEnd = qScopeGuard([] {
+                if (QWidget* open = QApplication::activeModalWidget())
+                    CloseWindow(open);
+            });
+            QVERIFY(modal);
+            QVERIFY(QTest::qWaitForWindowExposed(modal));
+            QTest::mouseClick(
+                modal->windowHandle(), Qt::LeftButton, {},
+                modal->ui.Command4->mapTo(modal, modal->ui.Command4->rect().center()));
+            WorkingWindow* working = OpenWorking(modal);
+            QVERIFY(working);
+            QVERIFY(QTest::qWaitForWindowExposed(working));
+            QApplication::clipboard()->clear();
+            QPushButton* copy = Button(working, "copyButton");
+            QTest::mouseClick(working->windowHandle(), Qt::LeftButton, {},
+                              copy->mapTo(working, copy->rect().center()));
+            QCOMPARE(QApplication::clipboard()->text(), PlainText(working->working()));
+            // The menu still takes no click.
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, firstButton);
+            QVERIFY(!OpenWorking(menu));
+            QCOMPARE(testing::VisibleWindowCount(), 3);
+            checked = true;
+        });
+        QTest::mouseClick(menu->ui.Command6, Qt::LeftButton);
+        QVERIFY(checked);
+        QCOMPARE(testing::VisibleWindowCount(), 1);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    return testing::RunGuiTest<TestWorkingWindow>(argc, argv);
+}
+
+#include "test_working_window.moc"
