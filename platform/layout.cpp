@@ -10,12 +10,14 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QResource>
 #include <QStyleOptionGroupBox>
 #include <QTranslator>
 #include <QWidget>
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -23,12 +25,43 @@
 namespace platform
 {
 
+namespace
+{
+
+// One of the program's pictures, as the build embeds it: raw pixels, so
+// that no PNG is decoded at start (that would scan every image plugin and
+// page libpng in). Width and height, little-endian, then the rows.
+QImage ReadPicture(const QString& name)
+{
+    const QByteArray data =
+        QResource(QStringLiteral(":/pictures/") + name + QStringLiteral(".raw")).uncompressedData();
+    auto number = [&data](int at) {
+        quint32 value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = value << 8 | static_cast<uchar>(data[at + i]);
+        return static_cast<int>(value);
+    };
+    if (data.size() < 8)
+        return {};
+    const int width = number(0);
+    const int height = number(4);
+    if (data.size() != 8 + qsizetype(width) * height * 4)
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(data.constData()) + 8, width, height, width * 4,
+                  QImage::Format_ARGB32)
+        .copy();
+}
+
+} // namespace
+
 QIcon ProgramIcon()
 {
+    // Only the sizes a window's title bar and task switcher take from the
+    // program; the larger ones are installed for the desktop.
     static const QIcon icon = [] {
         QIcon i;
-        for (int size : {32, 48, 64, 128, 256})
-            i.addFile(QStringLiteral(":/assets/icon-%1.png").arg(size), QSize(size, size));
+        for (int size : {32, 48, 64})
+            i.addPixmap(QPixmap::fromImage(ReadPicture(QStringLiteral("icon-%1").arg(size))));
         return i;
     }();
     return icon;
@@ -84,14 +117,33 @@ QColor SystemColour(int index, const QPalette& palette)
 namespace
 {
 
+constexpr double FifthRoot(double a)
+{
+    // Newton's method from above: for a in (0, 1] it falls monotonically.
+    double y = 1;
+    for (int i = 0; i < 60; ++i)
+        y -= (y * y * y * y * y - a) / (5 * y * y * y * y);
+    return y;
+}
+
+// sRGB to linear light for each 8-bit channel value, made when the program
+// is compiled: ((c + 0.055) / 1.055)^2.4 as x² times the fifth root of x².
+// std::pow at run time would page libm's power tables in at every start.
+constexpr std::array<double, 256> kLinear = [] {
+    std::array<double, 256> table{};
+    for (int i = 0; i < 256; ++i) {
+        const double c = i / 255.0;
+        const double x = (c + 0.055) / 1.055;
+        table[static_cast<std::size_t>(i)] = c <= 0.04045 ? c / 12.92 : x * x * FifthRoot(x * x);
+    }
+    return table;
+}();
+
 double luminance(const QColor& colour)
 {
-    const auto linear = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
     const QColor rgb = colour.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
-           0.0722 * linear(rgb.blueF());
+    auto linear = [](int channel) { return kLinear[static_cast<std::size_t>(channel)]; };
+    return 0.2126 * linear(rgb.red()) + 0.7152 * linear(rgb.green()) + 0.0722 * linear(rgb.blue());
 }
 
 } // namespace
@@ -520,10 +572,9 @@ QPixmap ProgramPicture(const QString& name, const QWidget* widget)
     // The banner is shaded and comes in a variant for dark backgrounds; the
     // other pictures are drawn in ink and accent, which take the palette's.
     const bool variants = name == QLatin1String("banner");
-    const QString stem = QStringLiteral(":/assets/") + name +
-                         (variants && dark ? QStringLiteral("-dark") : QString());
+    const QString stem = name + (variants && dark ? QStringLiteral("-dark") : QString());
     const qreal scale = widget->devicePixelRatioF();
-    QImage image(stem + (scale > 1 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
+    QImage image = ReadPicture(stem + (scale > 1 ? QStringLiteral("@2x") : QString()));
     if (scale > 1) {
         // Drawn at twice the size; other scales take it smoothly resized.
         const QSize size = image.size() / 2;

@@ -43,33 +43,6 @@ struct Box {
     qreal descent = 0;
 };
 
-// Relative luminance and contrast ratio, as the readability rules define
-// them: coloured marks must read on the background in light and dark
-// themes alike.
-qreal Luminance(const QColor& c)
-{
-    auto channel = [](qreal v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-qreal Contrast(const QColor& a, const QColor& b)
-{
-    const qreal la = Luminance(a);
-    const qreal lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The hue wanted, made lighter or darker until it reads on the background.
-QColor Readable(QColor colour, const QColor& background)
-{
-    const bool darkBackground = Luminance(background) < 0.18;
-    for (int step = 0; step < 20 && Contrast(colour, background) < 4.5; ++step)
-        colour = darkBackground ? colour.lighter(115) : colour.darker(115);
-    return colour;
-}
-
 // Text with its direction forced: numbers left to right, whatever the
 // paragraph around them; words right to left.
 void DrawText(QPainter& p, const QString& text, qreal left, qreal baseline,
@@ -395,15 +368,15 @@ QColor InkOf(Line::Style style, const QPalette& palette)
 {
     const QColor background = palette.color(QPalette::Base);
     if (style == Line::Style::Message)
-        return Readable(QColor(192, 0, 0), background);
+        return ReadableOn(QColor(192, 0, 0), background);
     if (style == Line::Style::Aside)
-        return Readable(QColor(80, 80, 140), background);
+        return ReadableOn(QColor(80, 80, 140), background);
     return palette.color(QPalette::Text);
 }
 
 QColor CheckInk(const QPalette& palette)
 {
-    return Readable(QColor(0, 128, 0), palette.color(QPalette::Base));
+    return ReadableOn(QColor(0, 128, 0), palette.color(QPalette::Base));
 }
 
 QFont WorkingFont()
