@@ -5,12 +5,12 @@
 #
 # Needs a build of the project and Xvfb (package xvfb, which
 # tools/setup.sh --test installs); installs nothing itself.
-# Usage: benchmarks/run.sh [build-dir] [runs]   (defaults: build, 21)
+# Usage: benchmarks/run.sh [build-dir] [runs]   (defaults: build, 101)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${1:-build}
-runs=${2:-21}
+runs=${2:-101}
 warmup=2
 # Work the programs do right after their first paint counts towards memory.
 settle_ms=300
@@ -23,6 +23,11 @@ for f in "$probe" "$baseline" "$program" "$solve"; do
   [ -x "$f" ] || { echo "missing $f: build the project first" >&2; exit 1; }
 done
 command -v Xvfb >/dev/null || { echo "Xvfb missing: tools/setup.sh --test" >&2; exit 1; }
+# A copy the user runs would turn every measured start into a refusal.
+if grep -q "@talmraz.one-copy.uid-$(id -u)\$" /proc/net/unix 2>/dev/null; then
+  echo "a copy of talmraz is running: close it first" >&2
+  exit 1
+fi
 
 work=$(mktemp -d)
 xvfb=
@@ -71,25 +76,37 @@ for _ in $(seq "$runs"); do
   measure talmraz "$program"
 done
 
-median() { # column of a file
-  awk -v c="$2" '{ print $c }' "$1" | sort -g |
-    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+# The q-quantile (0..1) of a column of a file, interpolated.
+quantile() {
+  awk -v c="$2" '{ print $c }' "$1" | sort -g | awk -v q="$3" '
+    { v[NR] = $1 }
+    END { p = 1 + (NR - 1) * q; i = int(p); f = p - i
+          print (i < NR) ? v[i] + f * (v[i + 1] - v[i]) : v[i] }'
+}
+spread() { # "median (p25..p75)" of a column
+  printf '%s (%s..%s)' "$(quantile "$1" "$2" 0.5)" "$(quantile "$1" "$2" 0.25)" \
+    "$(quantile "$1" "$2" 0.75)"
 }
 
+# The ratio of each start of the program to the start of the bare window
+# just before it: the pairs share the machine's state at that moment.
+paste -d' ' "$work/talmraz" "$work/baseline" |
+  awk '{ printf "%.4f %.4f\n", $1 / $5, $2 / $6 }' >"$work/ratios"
+
 echo "Start-up to a painted window: $runs interleaved runs each, after $warmup warm-up runs"
-printf '%-10s %9s %12s %12s %s\n' "" "size" "mapped ms" "painted ms" "peak KiB"
+echo "median (25th..75th percentile)"
+printf '%-10s %9s %26s %32s\n' "" "size" "painted ms" "peak KiB"
 for name in baseline talmraz; do
-  printf '%-10s %9s %12s %12s %s\n' "$name" "$(awk '{ print $3 }' "$work/$name" | sort -u | paste -sd,)" \
-    "$(median "$work/$name" 4)" "$(median "$work/$name" 1)" "$(median "$work/$name" 2)"
+  printf '%-10s %9s %26s %32s\n' "$name" "$(awk '{ print $3 }' "$work/$name" | sort -u | paste -sd,)" \
+    "$(spread "$work/$name" 1)" "$(spread "$work/$name" 2)"
 done
-for name in baseline talmraz; do
-  echo "  $name painted ms: $(awk '{ print $1 }' "$work/$name" | paste -sd' ')"
-done
-awk -v t1="$(median "$work/talmraz" 1)" -v t0="$(median "$work/baseline" 1)" \
-  -v m1="$(median "$work/talmraz" 2)" -v m0="$(median "$work/baseline" 2)" 'BEGIN {
+awk -v t1="$(quantile "$work/talmraz" 1 0.5)" -v t0="$(quantile "$work/baseline" 1 0.5)" \
+  -v m1="$(quantile "$work/talmraz" 2 0.5)" -v m0="$(quantile "$work/baseline" 2 0.5)" \
+  -v pt="$(spread "$work/ratios" 1)" -v pm="$(spread "$work/ratios" 2)" 'BEGIN {
     rt = t1 / t0; rm = m1 / m0
-    printf "talmraz / baseline: start-up %.2f (%s), peak memory %.2f (%s); targets <= 1.30\n",
-      rt, rt <= 1.3 ? "met" : "MISSED", rm, rm <= 1.3 ? "met" : "MISSED"
+    printf "talmraz / baseline, ratio of medians: start-up %.3f (%s, target <= 1.05), peak memory %.3f (%s, target <= 1.03)\n",
+      rt, rt <= 1.05 ? "met" : "MISSED", rm, rm <= 1.03 ? "met" : "MISSED"
+    printf "talmraz / baseline, run by run: start-up %s, peak memory %s\n", pt, pm
   }'
 echo
 

@@ -9,8 +9,9 @@
 // Needs an X server whose root window is plain black (Xvfb -br) and no
 // window manager: Qt's windows have no background of their own, so until
 // the program paints, its window shows the black root through it.
-// The program runs in a fresh private XDG_RUNTIME_DIR, so no run ever sees
-// another run's single-instance lock; it is ended and reaped before exit.
+// The program runs with a fresh private XDG_RUNTIME_DIR on a tmpfs, where a
+// desktop session keeps it (/run/user/<uid>, else /dev/shm); it is ended and
+// reaped before exit.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -155,8 +156,12 @@ int main(int argc, char* argv[])
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
 
-    char dirTemplate[] = "/tmp/bench-startup-XXXXXX"; // mkdtemp makes it 0700
-    if (!mkdtemp(dirTemplate))
+    // mkdtemp makes it 0700, as a session's runtime folder is.
+    std::string base = "/run/user/" + std::to_string(getuid());
+    if (access(base.c_str(), W_OK) != 0)
+        base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    std::string dirTemplate = base + "/bench-startup-XXXXXX";
+    if (!mkdtemp(dirTemplate.data()))
         fail("cannot make a runtime directory");
     runtimeDir = dirTemplate;
     const std::string runtimeVariable = "XDG_RUNTIME_DIR=" + runtimeDir;
