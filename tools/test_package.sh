@@ -177,23 +177,32 @@ cmp -s COPYING /usr/share/common-licenses/GPL-3 || fail "COPYING is not the GPL 
 ok "man page and copyright"
 
 # --- The unpacked program starts ---------------------------------------------
-# Own runtime and temp folders, so it meets no other running copy's lock.
-mkdir -m 700 "$work/run" "$work/tmp"
-env -i PATH=/usr/bin:/bin HOME="$work" LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/run" \
-    TMPDIR="$work/tmp" QT_QPA_PLATFORM=offscreen "$binary" >"$work/talmraz.log" 2>&1 &
-pid=$!
-sleep 2
-if ! kill -0 "$pid" 2>/dev/null; then
-    cat "$work/talmraz.log" >&2
+# The program's one-copy check is a socket name bound to the user's id; the
+# started copy must be the one that holds it.
+one_copy_name="@talmraz.one-copy.uid-$(id -u)"
+name_inode() { awk -v n="$one_copy_name" '$8 == n { print $7; exit }' /proc/net/unix; }
+if [ -n "$(name_inode)" ]; then
+    echo "note: a copy of talmraz is running, so the unpacked program cannot be started as the first copy; start check skipped" >&2
+else
+    mkdir -m 700 "$work/run" "$work/tmp"
+    env -i PATH=/usr/bin:/bin HOME="$work" LANG=C.UTF-8 XDG_RUNTIME_DIR="$work/run" \
+        TMPDIR="$work/tmp" QT_QPA_PLATFORM=offscreen "$binary" >"$work/talmraz.log" 2>&1 &
+    pid=$!
+    sleep 2
+    if ! kill -0 "$pid" 2>/dev/null; then
+        cat "$work/talmraz.log" >&2
+        pid=
+        fail "the unpacked program ended within 2 s"
+    fi
+    inode=$(name_inode)
+    [ -n "$inode" ] && ls -l "/proc/$pid/fd" 2>/dev/null | grep -qF "socket:[$inode]" ||
+        fail "the running program does not hold its one-copy name"
+    kill "$pid"
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
     pid=
-    fail "the unpacked program ended within 2 s"
+    ok "the unpacked program starts, holds its one-copy name and keeps running"
 fi
-[ -f "$work/run/talmraz.lock" ] || fail "the running program holds no lock in its runtime folder"
-kill "$pid"
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-kill -9 "$pid" 2>/dev/null || true
-wait "$pid" 2>/dev/null || true
-pid=
-ok "the unpacked program starts and keeps running"
 
 echo "package checks passed"
