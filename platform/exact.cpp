@@ -352,11 +352,6 @@ Surd Surd::operator-() const
     return A::make(-p_, -q_, m_);
 }
 
-bool operator==(const Surd& a, const Surd& b)
-{
-    return a.p_ == b.p_ && a.q_ == b.q_ && a.m_ == b.m_;
-}
-
 DecimalDigits Round(const Surd& x, int significant, std::optional<int> decimals)
 {
     DecimalDigits result;

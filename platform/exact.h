@@ -76,8 +76,6 @@ class Surd
     friend Surd operator/(const Surd& a, const Rational& b);
     Surd operator-() const;
 
-    friend bool operator==(const Surd& a, const Surd& b);
-
   private:
     friend struct ExactAccess;
     Rational p_;

@@ -132,11 +132,6 @@ Math Math::Table(std::vector<std::vector<Math>> rows, int separatorBefore)
     return m;
 }
 
-bool Math::isNegative() const
-{
-    return (kind_ == Kind::Number || kind_ == Kind::Fraction) && text_.startsWith(kMinus);
-}
-
 Line& Line::operator<<(const QString& words)
 {
     pieces.emplace_back(words);

@@ -65,8 +65,6 @@ class Math
     const std::vector<Math>& items() const { return items_; }
     int columns() const { return columns_; }
     int separatorBefore() const { return separator_; }
-    // A number or a fraction with a minus sign.
-    bool isNegative() const;
 
   private:
     Math(Kind kind, QString text = {}, std::vector<Math> items = {})

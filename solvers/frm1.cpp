@@ -38,14 +38,8 @@ QWidget* frm1::setUpForm()
 void frm1::Command1_Click()
 {
     FollowWorking(this, [this] { return explain(); });
-    switch (readEquations()) {
-    case Reading::Done:
-        break;
-    case Reading::TooLarge:
-        ShowMessage(text::TooLarge, style::Error, text::ProgramTitle);
-        return;
-    case Reading::Unreadable:
-        ShowMessage(text::NotNumeric, style::Error, text::ProgramTitle);
+    if (const QString* refusal = refusalOf(readEquations())) {
+        ShowMessage(*refusal, style::Error, text::ProgramTitle);
         return;
     }
     const Elimination solution = Eliminate(system);
@@ -94,6 +88,19 @@ frm1::Reading frm1::readEquations()
     return Reading::Done;
 }
 
+const QString* frm1::refusalOf(Reading reading)
+{
+    switch (reading) {
+    case Reading::Done:
+        return nullptr;
+    case Reading::TooLarge:
+        return &text::TooLarge;
+    case Reading::Unreadable:
+        return &text::NotNumeric;
+    }
+    return nullptr;
+}
+
 bool frm1::allBoxesNumeric() const
 {
     for (int n : kCoefficientBoxes) {
@@ -130,14 +137,8 @@ void frm1::Command4_Click()
 Working frm1::explain()
 {
     const QString title = QStringLiteral("خطوات الحل بطريقة الحذف");
-    switch (readEquations()) {
-    case Reading::Done:
-        break;
-    case Reading::TooLarge:
-        return parts::Refusal(title, text::TooLarge);
-    case Reading::Unreadable:
-        return parts::Refusal(title, text::NotNumeric);
-    }
+    if (const QString* refusal = refusalOf(readEquations()))
+        return parts::Refusal(title, *refusal);
     const Elimination solution = Eliminate(system);
     const bool numeric = allBoxesNumeric();
     if (solution.kind != Elimination::Kind::Unique && !numeric)

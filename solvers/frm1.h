@@ -40,6 +40,8 @@ class frm1 : public platform::Window
 
     QWidget* setUpForm();
     Reading readEquations();
+    // The message that ends a solve before any arithmetic, or none.
+    static const QString* refusalOf(Reading reading);
     bool allBoxesNumeric() const;
     // The worked solution of the boxes as the solve button reads them.
     platform::Working explain();
