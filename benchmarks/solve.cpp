@@ -9,8 +9,8 @@
 // window of the same kind, so that both see the same machine noise)
 #include "platform/layout.h"
 #include "platform/windows.h"
-#include "platform/working_view.h"
 #include "tests/support/typical_solves.h"
+#include "windows/working_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -144,7 +144,7 @@ int main(int argc, char* argv[])
             for (int i = 0; i < 50; ++i) {
                 const auto before = std::chrono::steady_clock::now();
                 s.showSteps(window);
-                platform::WorkingWindow* working = platform::OpenWorking(window);
+                windows::WorkingWindow* working = windows::OpenWorking(window);
                 if (!working) {
                     std::fprintf(stderr, "bench_solve: %s showed no worked solution\n", s.name);
                     return 1;

@@ -1,6 +1,6 @@
 #include "platform/controls.h"
 
-#include "platform/number_text.h"
+#include "numbers/number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,12 +76,12 @@ bool MayBeCut(const QLineEdit* box)
 
 bool IsNumericText(const QLineEdit* box)
 {
-    return !MayBeCut(box) && IsNumericText(GetText(box));
+    return !MayBeCut(box) && numbers::IsNumericText(GetText(box));
 }
 
-Rational ValueOf(const QLineEdit* box)
+numbers::Rational ValueOf(const QLineEdit* box)
 {
-    return TextToReal(GetText(box)).value();
+    return numbers::TextToReal(GetText(box)).value();
 }
 
 } // namespace platform

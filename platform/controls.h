@@ -3,7 +3,7 @@
 // with index n of array Name is the widget named Name_n.
 #pragma once
 
-#include "platform/exact.h"
+#include "numbers/exact.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -35,7 +35,7 @@ bool MayBeCut(const QLineEdit* box);
 bool IsNumericText(const QLineEdit* box);
 
 // The exact value of a box that IsNumericText accepts.
-Rational ValueOf(const QLineEdit* box);
+numbers::Rational ValueOf(const QLineEdit* box);
 
 template <class Control> class ControlArray
 {

@@ -29,21 +29,4 @@ constexpr int IDNO = 7;
 // A Yes/No box answers No to Escape and to its close box.
 int ShowMessage(const QString& prompt, unsigned styleValue, const QString& title);
 
-// The message box texts of every window, in one place.
-namespace text
-{
-inline const QString ProgramTitle = QStringLiteral("تلمراز");
-inline const QString ErrorTitle = QStringLiteral("خطأ");
-inline const QString NotNumeric = QStringLiteral("يوجد قيمة أو أكثر غير رقمية");
-inline const QString ZeroRefused = QStringLiteral("عفواً .. لا يمكن قبول الصفر في هذه الخانة");
-inline const QString TwoNoSolution = QStringLiteral("عفواً .. لا يوجد حل لهاتين المعادلتين");
-inline const QString TwoInfinitelyMany =
-    QStringLiteral("عفواً .. لهاتين المعادلتين عدد لا نهائي من الحلول");
-inline const QString NoRealSolution = QStringLiteral("عفواً لا يوجد حل حقيقي لهذه المعادلة !!");
-inline const QString ThreeNoSolution = QStringLiteral("عفواً .. لا يوجد حل لهذه المعادلات");
-inline const QString ThreeInfinitelyMany =
-    QStringLiteral("عفواً .. لهذه المعادلات عدد لا نهائي من الحلول");
-inline const QString TooLarge = QStringLiteral("عفواً .. الأعداد كبيرة جداً ولا يمكن حساب الحل");
-} // namespace text
-
 } // namespace platform

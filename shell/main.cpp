@@ -2,10 +2,11 @@
 
 #include "platform/message.h"
 #include "platform/single_instance.h"
-#include "solvers/eq_v1_d1.h"
-#include "solvers/eq_v1_d2.h"
-#include "solvers/eq_v2_d1.h"
-#include "solvers/frm1.h"
+#include "solvers/messages.h"
+#include "windows/eq_v1_d1.h"
+#include "windows/eq_v1_d2.h"
+#include "windows/eq_v2_d1.h"
+#include "windows/frm1.h"
 
 #include <QStringList>
 
@@ -13,6 +14,8 @@ namespace shell
 {
 
 using namespace platform;
+using namespace windows;
+namespace text = solvers::text;
 
 QString AboutText()
 {
@@ -54,22 +57,22 @@ void main::Form_Load()
 
 void main::Command1_Click()
 {
-    OpenWindow<solvers::Eq_V1_D1>(Show::Modeless);
+    OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
 }
 
 void main::Command2_Click()
 {
-    OpenWindow<solvers::Eq_V2_D1>(Show::Modeless);
+    OpenWindow<windows::Eq_V2_D1>(Show::Modeless);
 }
 
 void main::Command3_Click()
 {
-    OpenWindow<solvers::Eq_V1_D2>(Show::Modeless);
+    OpenWindow<windows::Eq_V1_D2>(Show::Modeless);
 }
 
 void main::Command6_Click()
 {
-    OpenWindow<solvers::frm1>(Show::Modal);
+    OpenWindow<windows::frm1>(Show::Modal);
 }
 
 void main::Command4_Click()

@@ -3,9 +3,9 @@
 namespace solvers
 {
 
-Cramer SolveByCramer(const platform::Rational& a, const platform::Rational& b,
-                     const platform::Rational& e, const platform::Rational& c,
-                     const platform::Rational& d, const platform::Rational& f)
+Cramer SolveByCramer(const numbers::Rational& a, const numbers::Rational& b,
+                     const numbers::Rational& e, const numbers::Rational& c,
+                     const numbers::Rational& d, const numbers::Rational& f)
 {
     Cramer s;
     s.a = a, s.b = b, s.e = e;

@@ -5,8 +5,8 @@
 // (the window Eq_V2_D1 writes them أ س + ب ص = ع and ج س + د ص = ق).
 #pragma once
 
-#include "platform/exact.h"
-#include "platform/working.h"
+#include "numbers/exact.h"
+#include "working/working.h"
 
 namespace solvers
 {
@@ -18,21 +18,21 @@ struct Cramer {
         Infinite,   // D = 0 and one equation says what the other says, or nothing
     };
 
-    platform::Rational a, b, e;
-    platform::Rational c, d, f;
-    platform::Rational D;  // a d - b c
-    platform::Rational Dx; // e d - b f
-    platform::Rational Dy; // a f - e c
+    numbers::Rational a, b, e;
+    numbers::Rational c, d, f;
+    numbers::Rational D;  // a d - b c
+    numbers::Rational Dx; // e d - b f
+    numbers::Rational Dy; // a f - e c
     Kind kind = Kind::Unique;
-    platform::Rational x, y; // Dx ÷ D and Dy ÷ D when unique
+    numbers::Rational x, y; // Dx ÷ D and Dy ÷ D when unique
 };
 
-Cramer SolveByCramer(const platform::Rational& a, const platform::Rational& b,
-                     const platform::Rational& e, const platform::Rational& c,
-                     const platform::Rational& d, const platform::Rational& f);
+Cramer SolveByCramer(const numbers::Rational& a, const numbers::Rational& b,
+                     const numbers::Rational& e, const numbers::Rational& c,
+                     const numbers::Rational& d, const numbers::Rational& f);
 
 // How the answer comes: the three determinants, the two quotients and their
 // check; when D = 0, why there is no unique solution and which case it is.
-platform::Working Explain(const Cramer& system);
+working::Working Explain(const Cramer& system);
 
 } // namespace solvers

@@ -1,6 +1,6 @@
 // The worked solution of two linear equations by Cramer's rule.
-#include "platform/message.h"
 #include "solvers/cramer.h"
+#include "solvers/messages.h"
 #include "solvers/working_parts.h"
 
 #include <tuple>
@@ -61,7 +61,7 @@ void AddSolutionsOf(Working& w, const Rational& a, const Rational& b, const Rati
 
 } // namespace
 
-platform::Working Explain(const Cramer& s)
+working::Working Explain(const Cramer& s)
 {
     Working w;
     w.title = QStringLiteral("خطوات الحل بقاعدة كرامر");
@@ -125,7 +125,7 @@ platform::Working Explain(const Cramer& s)
 
     if (s.kind == Cramer::Kind::NoSolution) {
         w.add(Line::Style::Result) << "لا يوجد حل:" << Chain({S("مجموعة الحل"), S("∅")});
-        w.add(Line::Style::Message) << platform::text::TwoNoSolution;
+        w.add(Line::Style::Message) << text::TwoNoSolution;
         return w;
     }
     w.add() << "عدد لا نهائي من الحلول:";
@@ -135,7 +135,7 @@ platform::Working Explain(const Cramer& s)
         AddSolutionsOf(w, s.a, s.b, s.e);
     else
         AddSolutionsOf(w, s.c, s.d, s.f);
-    w.add(Line::Style::Message) << platform::text::TwoInfinitelyMany;
+    w.add(Line::Style::Message) << text::TwoInfinitelyMany;
     return w;
 }
 

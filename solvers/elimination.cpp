@@ -26,7 +26,7 @@ Elimination Eliminate(const System3& system)
         for (int i = pivotRow + 1; i <= 3; ++i) {
             if (s.coef[i][k].isZero())
                 continue;
-            const platform::Rational multiplier = s.coef[i][k] / s.coef[pivotRow][k];
+            const numbers::Rational multiplier = s.coef[i][k] / s.coef[pivotRow][k];
             for (int j = 1; j <= 3; ++j)
                 s.coef[i][j] = s.coef[i][j] - multiplier * s.coef[pivotRow][j];
             s.rhs[i] = s.rhs[i] - multiplier * s.rhs[pivotRow];
@@ -50,7 +50,7 @@ Elimination Eliminate(const System3& system)
     }
     // Every pivot is on the diagonal now.
     for (int i = 3; i >= 1; --i) {
-        platform::Rational sum;
+        numbers::Rational sum;
         for (int j = i + 1; j <= 3; ++j)
             sum = sum + s.coef[i][j] * e.sol[j];
         e.sol[i] = (s.rhs[i] - sum) / s.coef[i][i];

@@ -9,8 +9,8 @@
 // triangular (echelon) form and shows which case it is.
 #pragma once
 
-#include "platform/exact.h"
-#include "platform/working.h"
+#include "numbers/exact.h"
+#include "working/working.h"
 
 #include <array>
 #include <vector>
@@ -22,8 +22,8 @@ namespace solvers
 // equations: coef[i][j] is the coefficient of variable j (1 س, 2 ص, 3 ع) in
 // equation i, and rhs[i] its right-hand side.
 struct System3 {
-    std::array<std::array<platform::Rational, 4>, 4> coef;
-    std::array<platform::Rational, 4> rhs;
+    std::array<std::array<numbers::Rational, 4>, 4> coef;
+    std::array<numbers::Rational, 4> rhs;
 };
 
 struct RowOperation {
@@ -35,7 +35,7 @@ struct RowOperation {
     int row = 0;
     int pivotRow = 0;
     int column = 0; // of the pivot
-    platform::Rational multiplier;
+    numbers::Rational multiplier;
     System3 after;
 };
 
@@ -50,8 +50,8 @@ struct Elimination {
     // pivotColumn[j]: variable j has a pivot; the others are free.
     std::array<bool, 4> pivotColumn{};
     Kind kind = Kind::Unique;
-    int contradiction = 0;                 // NoSolution: a row that reads 0 = k with k ≠ 0
-    std::array<platform::Rational, 4> sol; // Unique
+    int contradiction = 0;                // NoSolution: a row that reads 0 = k with k ≠ 0
+    std::array<numbers::Rational, 4> sol; // Unique
 };
 
 Elimination Eliminate(const System3& system);
@@ -60,6 +60,6 @@ Elimination Eliminate(const System3& system);
 // triangular form, back substitution with the values the window shows and
 // the check; for no solution or infinitely many, the row that says so and
 // the solutions with their free unknowns.
-platform::Working Explain(const Elimination& elimination);
+working::Working Explain(const Elimination& elimination);
 
 } // namespace solvers

@@ -1,7 +1,7 @@
 // The worked solution of three linear equations by elimination.
-#include "platform/message.h"
-#include "platform/number_text.h"
+#include "numbers/number_text.h"
 #include "solvers/elimination.h"
+#include "solvers/messages.h"
 #include "solvers/working_parts.h"
 
 #include <array>
@@ -128,7 +128,7 @@ void AddInfinitelyMany(Working& w, const Elimination& e)
 
 } // namespace
 
-platform::Working Explain(const Elimination& e)
+working::Working Explain(const Elimination& e)
 {
     Working w;
     w.title = QStringLiteral("خطوات الحل بطريقة الحذف");
@@ -156,7 +156,7 @@ platform::Working Explain(const Elimination& e)
                 << Chain({Math::Value(0), Math::Value(t.rhs[e.contradiction])})
                 << "وهذا مستحيل: لا يوجد حل.";
         w.add(Line::Style::Result) << Chain({S("مجموعة الحل"), S("∅")});
-        w.add(Line::Style::Message) << platform::text::ThreeNoSolution;
+        w.add(Line::Style::Message) << text::ThreeNoSolution;
         return w;
     }
     if (e.kind == Elimination::Kind::Infinite) {
@@ -168,7 +168,7 @@ platform::Working Explain(const Elimination& e)
                     << Chain({Math::Value(0), Math::Value(0)}) << ".";
         w.add() << "عدد لا نهائي من الحلول:";
         AddInfinitelyMany(w, e);
-        w.add(Line::Style::Message) << platform::text::ThreeInfinitelyMany;
+        w.add(Line::Style::Message) << text::ThreeInfinitelyMany;
         return w;
     }
 
@@ -192,8 +192,8 @@ platform::Working Explain(const Elimination& e)
     for (int j = 1; j <= 3; ++j) {
         if (j > 1)
             shown << "،";
-        const QString text = platform::RealToSignedText(e.sol[j], 5);
-        const bool exact = platform::TextToReal(text) == std::optional<Rational>(e.sol[j]);
+        const QString text = numbers::RealToSignedText(e.sol[j], 5);
+        const bool exact = numbers::TextToReal(text) == std::optional<Rational>(e.sol[j]);
         shown << Math::Row({Variable(j), S(exact ? "=" : "≈"), Math::Shown(text)});
     }
 

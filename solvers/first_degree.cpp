@@ -3,7 +3,7 @@
 namespace solvers
 {
 
-FirstDegree SolveFirstDegree(const platform::Rational& a, const platform::Rational& b)
+FirstDegree SolveFirstDegree(const numbers::Rational& a, const numbers::Rational& b)
 {
     FirstDegree equation;
     equation.a = a;

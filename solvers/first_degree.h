@@ -2,24 +2,24 @@
 // shows it, and its worked solution shows how it comes.
 #pragma once
 
-#include "platform/exact.h"
-#include "platform/working.h"
+#include "numbers/exact.h"
+#include "working/working.h"
 
 namespace solvers
 {
 
 struct FirstDegree {
-    platform::Rational a;
-    platform::Rational b;
+    numbers::Rational a;
+    numbers::Rational b;
     // a = 0: the window refuses the coefficient, and there is no x.
     bool solvable = false;
-    platform::Rational x; // -b ÷ a
+    numbers::Rational x; // -b ÷ a
 };
 
-FirstDegree SolveFirstDegree(const platform::Rational& a, const platform::Rational& b);
+FirstDegree SolveFirstDegree(const numbers::Rational& a, const numbers::Rational& b);
 
 // How the answer comes: the equation, moving b, dividing by a, the value and
 // its check.
-platform::Working Explain(const FirstDegree& equation);
+working::Working Explain(const FirstDegree& equation);
 
 } // namespace solvers

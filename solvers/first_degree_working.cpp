@@ -1,6 +1,6 @@
 // The worked solution of a س + b = 0.
-#include "platform/message.h"
 #include "solvers/first_degree.h"
+#include "solvers/messages.h"
 #include "solvers/working_parts.h"
 
 namespace solvers
@@ -8,7 +8,7 @@ namespace solvers
 
 using namespace parts;
 
-platform::Working Explain(const FirstDegree& e)
+working::Working Explain(const FirstDegree& e)
 {
     Working w;
     w.title = QStringLiteral("خطوات الحل");
@@ -22,7 +22,7 @@ platform::Working Explain(const FirstDegree& e)
         else
             w.add() << "مهما كانت" << X() << "فإن الطرف الأيمن يساوي" << Math::Value(e.b)
                     << "وهو لا يساوي 0: لا يوجد حل.";
-        w.add(Line::Style::Message) << platform::text::ZeroRefused;
+        w.add(Line::Style::Message) << text::ZeroRefused;
         return w;
     }
 

@@ -3,10 +3,10 @@
 namespace solvers
 {
 
-using platform::Surd;
+using numbers::Surd;
 
-Quadratic SolveQuadratic(const platform::Rational& a, const platform::Rational& b,
-                         const platform::Rational& c)
+Quadratic SolveQuadratic(const numbers::Rational& a, const numbers::Rational& b,
+                         const numbers::Rational& c)
 {
     Quadratic q;
     q.a = a, q.b = b, q.c = c;

@@ -2,8 +2,8 @@
 // Eq_V1_D2 shows them, and its worked solution shows how they come.
 #pragma once
 
-#include "platform/exact.h"
-#include "platform/working.h"
+#include "numbers/exact.h"
+#include "working/working.h"
 
 namespace solvers
 {
@@ -16,19 +16,19 @@ struct Quadratic {
         NoRealRoot,   // Δ < 0
     };
 
-    platform::Rational a, b, c;
-    platform::Rational discriminant; // Δ = b² - 4ac
+    numbers::Rational a, b, c;
+    numbers::Rational discriminant; // Δ = b² - 4ac
     Kind kind = Kind::NotQuadratic;
-    platform::Surd first;  // (-b + √Δ) ÷ 2a
-    platform::Surd second; // (-b - √Δ) ÷ 2a
+    numbers::Surd first;  // (-b + √Δ) ÷ 2a
+    numbers::Surd second; // (-b - √Δ) ÷ 2a
 };
 
-Quadratic SolveQuadratic(const platform::Rational& a, const platform::Rational& b,
-                         const platform::Rational& c);
+Quadratic SolveQuadratic(const numbers::Rational& a, const numbers::Rational& b,
+                         const numbers::Rational& c);
 
 // How the roots come: the discriminant and what its sign means, the roots
 // with the square root simplified, their decimals, and the check through
 // the sum and product of the roots; for Δ < 0 the complex roots as an aside.
-platform::Working Explain(const Quadratic& equation);
+working::Working Explain(const Quadratic& equation);
 
 } // namespace solvers

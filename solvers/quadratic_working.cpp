@@ -1,5 +1,5 @@
 // The worked solution of a س² + b س + c = 0.
-#include "platform/message.h"
+#include "solvers/messages.h"
 #include "solvers/quadratic.h"
 #include "solvers/working_parts.h"
 
@@ -121,7 +121,7 @@ Rational ProductOfRoots(const Surd& first, const Surd& second)
 
 } // namespace
 
-platform::Working Explain(const Quadratic& e)
+working::Working Explain(const Quadratic& e)
 {
     Working w;
     w.title = QStringLiteral("خطوات الحل");
@@ -134,7 +134,7 @@ platform::Working Explain(const Quadratic& e)
         w.add() << Chain({S("أ"), Math::Value(0)})
                 << ": ليست المعادلة من الدرجة الثانية، ولا يُقسم على" << Math::Row({S("٢"), S("أ")})
                 << ".";
-        w.add(Line::Style::Message) << platform::text::ZeroRefused;
+        w.add(Line::Style::Message) << text::ZeroRefused;
         return w;
     }
 
@@ -165,7 +165,7 @@ platform::Working Explain(const Quadratic& e)
                  Math::Row({Math::Value(-e.b), S("±"), Math::Row({SimplifiedRoot(root), i})}),
                  Math::Value(twoA)),
              PlusMinus(-e.b / twoA, root / twoA.abs(), &i)});
-        w.add(Line::Style::Message) << platform::text::NoRealSolution;
+        w.add(Line::Style::Message) << text::NoRealSolution;
         return w;
     }
     case Quadratic::Kind::OneRoot:

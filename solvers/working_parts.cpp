@@ -1,6 +1,6 @@
 #include "solvers/working_parts.h"
 
-#include "platform/number_text.h"
+#include "numbers/number_text.h"
 
 namespace solvers::parts
 {
@@ -75,7 +75,7 @@ void AddValue(Working& w, Line line, const Math& name, std::vector<Math> steps,
         line << "(في أبسط صورة)";
     w.lines.push_back(std::move(line));
     // A decimal of up to 15 digits is what the window shows, exactly.
-    if (!platform::ExactText(exact, 15))
+    if (!numbers::ExactText(exact, 15))
         w.add() << "القيمة التقريبية:" << Math::Row({name, S("≈"), Math::Decimal(exact)});
 }
 

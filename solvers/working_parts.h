@@ -3,7 +3,7 @@
 // exact value with the decimal its window shows. Widget-free.
 #pragma once
 
-#include "platform/working.h"
+#include "working/working.h"
 
 #include <QString>
 
@@ -13,11 +13,11 @@
 namespace solvers::parts
 {
 
-using platform::Line;
-using platform::Math;
-using platform::Rational;
-using platform::Surd;
-using platform::Working;
+using numbers::Rational;
+using numbers::Surd;
+using working::Line;
+using working::Math;
+using working::Working;
 
 inline Math S(const char* text)
 {

@@ -3,7 +3,7 @@
 // IsNumericText agrees with TextToReal, LeadingReal agrees on numbers, and
 // every text the writers produce is a number (within the range of a double)
 // that reads back as the value rounded, and is written the same way again.
-#include "platform/number_text.h"
+#include "numbers/number_text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-using namespace platform;
+using namespace numbers;
 
 namespace
 {

@@ -3,7 +3,7 @@ add_library(talmraz_test_support STATIC support/gui_test.cpp support/gui_test.h
   support/typical_solves.cpp support/typical_solves.h
   support/window_look.cpp support/window_look.h)
 target_include_directories(talmraz_test_support PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(talmraz_test_support PUBLIC talmraz_solvers Qt6::Widgets Qt6::Test)
+target_link_libraries(talmraz_test_support PUBLIC talmraz_windows Qt6::Widgets Qt6::Test)
 talmraz_warnings(talmraz_test_support)
 
 function(talmraz_add_gui_test name)
@@ -28,10 +28,6 @@ target_compile_definitions(test_shell PRIVATE TALMRAZ_BINARY="$<TARGET_FILE:talm
 talmraz_add_gui_test(test_eq_v1_d1 test_eq_v1_d1.cpp)
 talmraz_add_gui_test(test_eq_v2_d1 test_eq_v2_d1.cpp)
 talmraz_add_gui_test(test_eq_v1_d2 test_eq_v1_d2.cpp)
-talmraz_add_test(test_elimination test_elimination.cpp)
-target_link_libraries(test_elimination PRIVATE talmraz_solvers)
-talmraz_add_test(test_working test_working.cpp)
-target_link_libraries(test_working PRIVATE talmraz_solvers)
 talmraz_add_gui_test(test_frm1 test_frm1.cpp)
 
 talmraz_add_gui_test(test_layout test_layout.cpp)

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-using platform::Rational;
+using numbers::Rational;
 using solvers::Eliminate;
 using solvers::Elimination;
 using solvers::RowOperation;

@@ -3,14 +3,15 @@
 #include "platform/controls.h"
 #include "platform/layout.h"
 #include "platform/windows.h"
-#include "solvers/eq_v1_d1.h"
 #include "tests/support/gui_test.h"
+#include "windows/eq_v1_d1.h"
 
 #include <QApplication>
 #include <QTest>
 
 using namespace platform;
-using solvers::Eq_V1_D1;
+using namespace windows;
+using windows::Eq_V1_D1;
 
 namespace
 {
@@ -196,10 +197,9 @@ class TestEqV1D1 : public QObject
         QApplication::setActiveWindow(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
         QCOMPARE(QApplication::focusWidget(), window->ui.Text1);
-        const QList<QWidget*> order = {window->ui.Text2,    window->ui.Command1,
-                                       window->ui.Command2, window->ui.Command3,
-                                       window->ui.Text3,    window->ui.Command4,
-                                       window->ui.Text1};
+        const QList<QWidget*> order = {
+            window->ui.Text2, window->ui.Command1, window->ui.Command2, window->ui.Command3,
+            window->ui.Text3, window->ui.Command4, window->ui.Text1};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

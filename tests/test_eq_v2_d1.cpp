@@ -4,15 +4,16 @@
 #include "platform/layout.h"
 #include "platform/windows.h"
 #include "shell/main.h"
-#include "solvers/eq_v2_d1.h"
 #include "tests/support/gui_test.h"
+#include "windows/eq_v2_d1.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
 
 using namespace platform;
-using solvers::Eq_V2_D1;
+using namespace windows;
+using windows::Eq_V2_D1;
 
 namespace
 {

@@ -1,7 +1,7 @@
 // Tests of the exact numbers: signs decided exactly, square roots simplified,
 // and rounding to decimal digits that are correctly rounded for rationals and
 // surds alike, where plain doubles are not.
-#include "platform/exact.h"
+#include "numbers/exact.h"
 #include "tests/support/exact_literal.h"
 
 #include <QTest>
@@ -12,13 +12,13 @@
 #include <random>
 #include <string>
 
-using platform::DecimalDigits;
-using platform::Rational;
-using platform::Round;
-using platform::Surd;
+using numbers::DecimalDigits;
+using numbers::Rational;
+using numbers::Round;
+using numbers::Surd;
 using testing::Q;
 
-Q_DECLARE_METATYPE(platform::Surd)
+Q_DECLARE_METATYPE(numbers::Surd)
 
 namespace
 {

@@ -10,12 +10,12 @@
 #include "platform/layout.h"
 #include "platform/windows.h"
 #include "shell/main.h"
-#include "solvers/eq_v1_d1.h"
-#include "solvers/eq_v1_d2.h"
-#include "solvers/eq_v2_d1.h"
-#include "solvers/frm1.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/window_look.h"
+#include "windows/eq_v1_d1.h"
+#include "windows/eq_v1_d2.h"
+#include "windows/eq_v2_d1.h"
+#include "windows/frm1.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -33,6 +33,7 @@
 #include <vector>
 
 using namespace platform;
+using namespace windows;
 using testing::Element;
 
 namespace
@@ -222,13 +223,13 @@ Window* openWindow(const QString& name)
     if (name == QLatin1String("main"))
         return OpenWindow<shell::main>(Show::Modeless);
     if (name == QLatin1String("Eq_V1_D1"))
-        return OpenWindow<solvers::Eq_V1_D1>(Show::Modeless);
+        return OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
     if (name == QLatin1String("Eq_V2_D1"))
-        return OpenWindow<solvers::Eq_V2_D1>(Show::Modeless);
+        return OpenWindow<windows::Eq_V2_D1>(Show::Modeless);
     if (name == QLatin1String("Eq_V1_D2"))
-        return OpenWindow<solvers::Eq_V1_D2>(Show::Modeless);
+        return OpenWindow<windows::Eq_V1_D2>(Show::Modeless);
     // Modeless here, so that the test can look at it beside the others.
-    return OpenWindow<solvers::frm1>(Show::Modeless);
+    return OpenWindow<windows::frm1>(Show::Modeless);
 }
 
 const QStringList windowNames = {QStringLiteral("main"), QStringLiteral("Eq_V1_D1"),
@@ -729,8 +730,8 @@ class TestLayout : public QObject
     // colours and the formula picture.
     void followsAPaletteChangeWhileOpen()
     {
-        auto* system = static_cast<solvers::Eq_V2_D1*>(openWindow(QStringLiteral("Eq_V2_D1")));
-        auto* quadratic = static_cast<solvers::Eq_V1_D2*>(openWindow(QStringLiteral("Eq_V1_D2")));
+        auto* system = static_cast<windows::Eq_V2_D1*>(openWindow(QStringLiteral("Eq_V2_D1")));
+        auto* quadratic = static_cast<windows::Eq_V1_D2*>(openWindow(QStringLiteral("Eq_V1_D2")));
         QVERIFY(QTest::qWaitForWindowExposed(quadratic));
         const QColor lightGuide = system->findChild<QLabel*>(QStringLiteral("Label8_0"))
                                       ->palette()

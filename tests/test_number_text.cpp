@@ -1,7 +1,7 @@
 // Tests of the number text conversions: which texts are numbers, the exact
 // value each one writes, the written forms of exact results, and that every
 // written text reads back as the rounded value.
-#include "platform/number_text.h"
+#include "numbers/number_text.h"
 #include "tests/support/exact_literal.h"
 
 #include <QElapsedTimer>
@@ -12,14 +12,14 @@
 #include <random>
 #include <string>
 
-using platform::IsNumericText;
-using platform::LeadingReal;
-using platform::Rational;
-using platform::RealToSignedText;
-using platform::RealToText;
-using platform::ShowsWhatItHolds;
-using platform::Surd;
-using platform::TextToReal;
+using numbers::IsNumericText;
+using numbers::LeadingReal;
+using numbers::Rational;
+using numbers::RealToSignedText;
+using numbers::RealToText;
+using numbers::ShowsWhatItHolds;
+using numbers::Surd;
+using numbers::TextToReal;
 using testing::Q;
 
 namespace

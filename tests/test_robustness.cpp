@@ -6,11 +6,11 @@
 #include "platform/controls.h"
 #include "platform/windows.h"
 #include "shell/main.h"
-#include "solvers/eq_v1_d1.h"
-#include "solvers/eq_v1_d2.h"
-#include "solvers/eq_v2_d1.h"
-#include "solvers/frm1.h"
 #include "tests/support/gui_test.h"
+#include "windows/eq_v1_d1.h"
+#include "windows/eq_v1_d2.h"
+#include "windows/eq_v2_d1.h"
+#include "windows/frm1.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -21,6 +21,7 @@
 #include <type_traits>
 
 using namespace platform;
+using namespace windows;
 
 namespace
 {
@@ -39,8 +40,8 @@ template <class W> Case For()
             [](Window* w) -> QAbstractButton* {
                 auto* window = static_cast<W*>(w);
                 // The back button: Command3 in two windows, Command2 in two.
-                if constexpr (std::is_same_v<W, solvers::Eq_V1_D1> ||
-                              std::is_same_v<W, solvers::frm1>)
+                if constexpr (std::is_same_v<W, windows::Eq_V1_D1> ||
+                              std::is_same_v<W, windows::frm1>)
                     return window->ui.Command3;
                 else
                     return window->ui.Command2;
@@ -51,12 +52,12 @@ template <class W> Case For()
 Case CaseFor(const QString& name)
 {
     if (name == "Eq_V1_D1")
-        return For<solvers::Eq_V1_D1>();
+        return For<windows::Eq_V1_D1>();
     if (name == "Eq_V2_D1")
-        return For<solvers::Eq_V2_D1>();
+        return For<windows::Eq_V2_D1>();
     if (name == "Eq_V1_D2")
-        return For<solvers::Eq_V1_D2>();
-    return For<solvers::frm1>();
+        return For<windows::Eq_V1_D2>();
+    return For<windows::frm1>();
 }
 
 } // namespace
@@ -85,7 +86,7 @@ class TestRobustness : public QObject
         const Case c = CaseFor(window);
 
         // Another window stays open beside it, with a result in it.
-        auto* other = OpenWindow<solvers::Eq_V1_D1>(Show::Modeless);
+        auto* other = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
         if (window == "Eq_V1_D1")
             other = nullptr;
         if (other) {
@@ -132,10 +133,10 @@ class TestRobustness : public QObject
         // Built directly: the menu's Form_Load would run the one-copy check.
         QPointer<shell::main> menu = new shell::main;
         menu->show();
-        auto* solver = OpenWindow<solvers::Eq_V1_D2>(Show::Modeless);
+        auto* solver = OpenWindow<windows::Eq_V1_D2>(Show::Modeless);
         if (button == 6) {
             QTimer::singleShot(0, [&] {
-                auto* three = qobject_cast<solvers::frm1*>(QApplication::activeModalWidget());
+                auto* three = qobject_cast<windows::frm1*>(QApplication::activeModalWidget());
                 QVERIFY(three);
                 menu->close();
                 three->close();

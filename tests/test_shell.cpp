@@ -6,15 +6,15 @@
 #include "platform/single_instance.h"
 #include "platform/windows.h"
 #include "shell/main.h"
-#include "solvers/eq_v1_d1.h"
 #include "tests/support/gui_test.h"
+#include "windows/eq_v1_d1.h"
 
 #include <QApplication>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 
 using namespace platform;
+using namespace windows;
 
 namespace
 {
@@ -226,16 +227,16 @@ class TestShell : public QObject
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("modal");
         QTest::newRow("Command1, first degree in one variable")
-            << QStringLiteral("Command1") << QStringLiteral("solvers::Eq_V1_D1")
+            << QStringLiteral("Command1") << QStringLiteral("windows::Eq_V1_D1")
             << QStringLiteral("حل معادلة من الدرجة الأولى") << false;
         QTest::newRow("Command2, two variables")
-            << QStringLiteral("Command2") << QStringLiteral("solvers::Eq_V2_D1")
+            << QStringLiteral("Command2") << QStringLiteral("windows::Eq_V2_D1")
             << QStringLiteral("معادلات الدرجة الأولى بمتغيرين") << false;
         QTest::newRow("Command3, quadratic")
-            << QStringLiteral("Command3") << QStringLiteral("solvers::Eq_V1_D2")
+            << QStringLiteral("Command3") << QStringLiteral("windows::Eq_V1_D2")
             << QStringLiteral("حل معادلات الدرجة الثانية") << false;
         QTest::newRow("Command6, three variables")
-            << QStringLiteral("Command6") << QStringLiteral("solvers::frm1")
+            << QStringLiteral("Command6") << QStringLiteral("windows::frm1")
             << QStringLiteral("معادلات الدرجة الأولى بثلاثة متغيرات") << true;
     }
 
@@ -298,7 +299,7 @@ class TestShell : public QObject
     {
         shell::main* menu = openMenu();
         QTest::mouseClick(menu->ui.Command1, Qt::LeftButton);
-        auto* solver = OpenWindow<solvers::Eq_V1_D1>(Show::Modeless);
+        auto* solver = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
         SetText(solver->ui.Text1, QStringLiteral("7"));
         const auto seen = testing::AnswerMessage(
             [&] { QTest::mouseClick(menu->ui.Command5, Qt::LeftButton); }, QStringLiteral("لا"));
@@ -326,10 +327,10 @@ class TestShell : public QObject
     {
         shell::main* menu = openMenu();
         QTest::mouseClick(menu->ui.Command1, Qt::LeftButton);
-        auto* first = OpenWindow<solvers::Eq_V1_D1>(Show::Modeless);
+        auto* first = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
         SetText(first->ui.Text1, QStringLiteral("3"));
         QTest::mouseClick(menu->ui.Command1, Qt::LeftButton);
-        QCOMPARE(OpenWindow<solvers::Eq_V1_D1>(Show::Modeless), first);
+        QCOMPARE(OpenWindow<windows::Eq_V1_D1>(Show::Modeless), first);
         QCOMPARE(GetText(first->ui.Text1), QStringLiteral("3"));
         QCOMPARE(testing::VisibleWindowCount(), 2);
     }
@@ -338,7 +339,7 @@ class TestShell : public QObject
     {
         shell::main* menu = openMenu();
         QTest::mouseClick(menu->ui.Command1, Qt::LeftButton);
-        auto* solver = OpenWindow<solvers::Eq_V1_D1>(Show::Modeless);
+        auto* solver = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
         menu->close();
         QVERIFY(solver->isVisible());
         testing::TypeText(solver->ui.Text1, QStringLiteral("2"));

@@ -1,7 +1,7 @@
 // The worked solutions as their copied plain text reads: the right exact
 // values in the right order, a check that holds, and the words of the window
 // where there is no answer. Widget-free: the solvers' data alone.
-#include "platform/number_text.h"
+#include "numbers/number_text.h"
 #include "solvers/cramer.h"
 #include "solvers/elimination.h"
 #include "solvers/first_degree.h"
@@ -11,9 +11,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
-using platform::Line;
-using platform::Working;
 using testing::Q;
+using working::Line;
+using working::Working;
 
 namespace
 {
@@ -25,7 +25,7 @@ const QChar kRtlMark(0x200F);
 // The text as a reader sees it once pasted: the direction marks gone.
 QString Readable(const Working& w)
 {
-    QString text = platform::PlainText(w);
+    QString text = working::PlainText(w);
     for (QChar mark : {kIsolate, kPop, kRtlMark})
         text.remove(mark);
     return text;
@@ -33,7 +33,7 @@ QString Readable(const Working& w)
 
 Working Solve(const QString& kind, const QStringList& numbers)
 {
-    std::vector<platform::Rational> v;
+    std::vector<numbers::Rational> v;
     for (const QString& n : numbers)
         v.push_back(Q(n.toStdString()));
     if (kind == "first")
@@ -179,7 +179,7 @@ class TestWorking : public QObject
     {
         const Working w =
             Solve("three", {"0.1", "-2", "3e-20", "1", "4", "-0.5", "6", "2", "7", "8", "9", "-3"});
-        const QString text = platform::PlainText(w);
+        const QString text = working::PlainText(w);
         const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
         for (const QString& line : lines)
             QVERIFY2(line.startsWith(kRtlMark), qPrintable(line));

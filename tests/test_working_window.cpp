@@ -4,13 +4,13 @@
 // beside the modal three-variable window while nothing else does.
 #include "platform/controls.h"
 #include "platform/windows.h"
-#include "platform/working_view.h"
 #include "shell/main.h"
-#include "solvers/eq_v1_d1.h"
-#include "solvers/eq_v1_d2.h"
-#include "solvers/eq_v2_d1.h"
-#include "solvers/frm1.h"
 #include "tests/support/gui_test.h"
+#include "windows/eq_v1_d1.h"
+#include "windows/eq_v1_d2.h"
+#include "windows/eq_v2_d1.h"
+#include "windows/frm1.h"
+#include "windows/working_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,6 +23,7 @@
 #include <QTimer>
 
 using namespace platform;
+using namespace windows;
 
 namespace
 {
@@ -58,7 +59,7 @@ class TestWorkingWindow : public QObject
 
     void opensForTheBoxesAndFollowsEachSolve()
     {
-        auto* window = OpenWindow<solvers::Eq_V1_D1>(Show::Modeless);
+        auto* window = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
         Type(window->ui.Text1, QStringLiteral("4"));
         Type(window->ui.Text2, QStringLiteral("-6"));
         QVERIFY(!OpenWorking(window));
@@ -112,7 +113,7 @@ class TestWorkingWindow : public QObject
         QWidget* solver = nullptr;
         QAbstractButton* steps = nullptr;
         if (window == "Eq_V2_D1") {
-            auto* w = OpenWindow<solvers::Eq_V2_D1>(Show::Modeless);
+            auto* w = OpenWindow<windows::Eq_V2_D1>(Show::Modeless);
             for (auto [box, text] : {std::pair{w->ui.Text1, "2"},
                                      {w->ui.Text2, "3"},
                                      {w->ui.Text5, "8"},
@@ -123,14 +124,14 @@ class TestWorkingWindow : public QObject
             solver = w;
             steps = w->ui.Command4;
         } else if (window == "Eq_V1_D2") {
-            auto* w = OpenWindow<solvers::Eq_V1_D2>(Show::Modeless);
+            auto* w = OpenWindow<windows::Eq_V1_D2>(Show::Modeless);
             Type(w->ui.Text1, QStringLiteral("1"));
             Type(w->ui.Text2, QStringLiteral("-1"));
             Type(w->ui.Text3, QStringLiteral("-1"));
             solver = w;
             steps = w->ui.Command4;
         } else {
-            auto* w = OpenWindow<solvers::frm1>(Show::Modeless);
+            auto* w = OpenWindow<windows::frm1>(Show::Modeless);
             const QStringList values = {"2", "1",   "-1", "8", "-3", "-1",
                                         "2", "-11", "-2", "1", "2",  "-3"};
             int n = 0;
@@ -152,7 +153,7 @@ class TestWorkingWindow : public QObject
 
     void copiesAndSaves()
     {
-        auto* window = OpenWindow<solvers::Eq_V1_D2>(Show::Modeless);
+        auto* window = OpenWindow<windows::Eq_V1_D2>(Show::Modeless);
         Type(window->ui.Text1, QStringLiteral("2"));
         Type(window->ui.Text2, QStringLiteral("-4"));
         Type(window->ui.Text3, QStringLiteral("-3"));
@@ -180,7 +181,7 @@ class TestWorkingWindow : public QObject
     // A screen reader reads the lines in order, each as its plain text.
     void linesAreReadInOrder()
     {
-        auto* window = OpenWindow<solvers::Eq_V1_D1>(Show::Modeless);
+        auto* window = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
         Type(window->ui.Text1, QStringLiteral("4"));
         Type(window->ui.Text2, QStringLiteral("-6"));
         QTest::mouseClick(window->ui.Command4, Qt::LeftButton);
@@ -205,7 +206,7 @@ class TestWorkingWindow : public QObject
             menu->ui.Command1->mapTo(menu, menu->ui.Command1->rect().center());
         bool checked = false;
         QTimer::singleShot(0, [&] {
-            auto* modal = qobject_cast<solvers::frm1*>(QApplication::activeModalWidget());
+            auto* modal = qobject_cast<windows::frm1*>(QApplication::activeModalWidget());
             const auto closeAtEnd = qScopeGuard([] {
                 if (QWidget* open = QApplication::activeModalWidget())
                     CloseWindow(open);

@@ -10,13 +10,14 @@
 #include "platform/message.h"
 #include "platform/single_instance.h"
 #include "platform/windows.h"
-#include "platform/working_view.h"
 #include "shell/main.h"
-#include "solvers/eq_v1_d1.h"
-#include "solvers/eq_v1_d2.h"
-#include "solvers/eq_v2_d1.h"
-#include "solvers/frm1.h"
+#include "solvers/messages.h"
 #include "tests/support/gui_test.h"
+#include "windows/eq_v1_d1.h"
+#include "windows/eq_v1_d2.h"
+#include "windows/eq_v2_d1.h"
+#include "windows/frm1.h"
+#include "windows/working_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,6 +31,8 @@
 #include <cstring>
 
 using namespace platform;
+using namespace windows;
+namespace text = solvers::text;
 
 namespace
 {
@@ -84,7 +87,7 @@ void renderAll()
         },
         QStringLiteral("another-copy"));
 
-    auto* first = OpenWindow<solvers::Eq_V1_D1>(Show::Modeless);
+    auto* first = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
     save(first, QStringLiteral("Eq_V1_D1"));
     first->ui.Text1->setText(QStringLiteral("-4"));
     first->ui.Text2->setText(QStringLiteral("2"));
@@ -106,7 +109,7 @@ void renderAll()
         },
         QStringLiteral("not-numeric"));
 
-    auto* quadratic = OpenWindow<solvers::Eq_V1_D2>(Show::Modeless);
+    auto* quadratic = OpenWindow<windows::Eq_V1_D2>(Show::Modeless);
     save(quadratic, QStringLiteral("Eq_V1_D2"));
     quadratic->ui.Text1->setText(QStringLiteral("1"));
     quadratic->ui.Text2->setText(QStringLiteral("1"));
@@ -129,7 +132,7 @@ void renderAll()
         },
         QStringLiteral("Eq_V1_D2-no-real-solution"));
 
-    auto* system = OpenWindow<solvers::Eq_V2_D1>(Show::Modeless);
+    auto* system = OpenWindow<windows::Eq_V2_D1>(Show::Modeless);
     save(system, QStringLiteral("Eq_V2_D1"));
     const auto type = [system](const QStringList& values) {
         const QList<QLineEdit*> boxes = {system->ui.Text1, system->ui.Text2, system->ui.Text5,
@@ -152,7 +155,7 @@ void renderAll()
         QStringLiteral("Eq_V2_D1-infinitely-many"));
 
     // Opened modeless here so the tool goes on while it is open.
-    auto* three = OpenWindow<solvers::frm1>(Show::Modeless);
+    auto* three = OpenWindow<windows::frm1>(Show::Modeless);
     save(three, QStringLiteral("frm1"));
     const auto typeRows = [three](const QStringList& values) {
         // Row by row: the three coefficients, then the right-hand side.

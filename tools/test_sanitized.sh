@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the project again with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer and fails on any finding:
-#  1. the number text conversions and their tests, then the libFuzzer target
-#     for a bounded time;
+#  1. the layers free of the screen (numbers, workings, solvers) and their
+#     tests, then the libFuzzer target for a bounded time;
 #  2. the whole program with every test, GUI tests included, so a window
 #     used after it was freed ends the run.
 # Usage: tools/test_sanitized.sh [build-dir] (default build-asan; the whole
@@ -19,7 +19,7 @@ flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-fr
 flags+=" -fsanitize=fuzzer-no-link"
 
 CC=clang CXX=clang++ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTALMRAZ_NUMBER_TEXT_ONLY=ON -DTALMRAZ_FUZZ=ON \
+    -DTALMRAZ_CORE_ONLY=ON -DTALMRAZ_FUZZ=ON \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)"
 

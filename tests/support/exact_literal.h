@@ -3,7 +3,7 @@
 // do not take the program's reading on trust.
 #pragma once
 
-#include "platform/exact.h"
+#include "numbers/exact.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -14,9 +14,9 @@
 namespace testing
 {
 
-inline platform::Rational Q(std::string_view text)
+inline numbers::Rational Q(std::string_view text)
 {
-    using platform::Rational;
+    using numbers::Rational;
     if (const auto slash = text.find('/'); slash != std::string_view::npos)
         return Q(text.substr(0, slash)) / Q(text.substr(slash + 1));
     bool negative = false;
@@ -44,7 +44,7 @@ inline platform::Rational Q(std::string_view text)
 }
 
 // For QCOMPARE messages.
-inline QByteArray Show(const platform::Rational& r)
+inline QByteArray Show(const numbers::Rational& r)
 {
     return QByteArray::fromStdString(r.numerator() + "/" + r.denominator());
 }

@@ -1,9 +1,9 @@
 #include "tests/support/typical_solves.h"
 
-#include "solvers/eq_v1_d1.h"
-#include "solvers/eq_v1_d2.h"
-#include "solvers/eq_v2_d1.h"
-#include "solvers/frm1.h"
+#include "windows/eq_v1_d1.h"
+#include "windows/eq_v1_d2.h"
+#include "windows/eq_v2_d1.h"
+#include "windows/frm1.h"
 
 namespace testing
 {
@@ -34,15 +34,15 @@ const std::vector<TypicalSolve>& TypicalSolves()
 {
     // clang-format off
     static const std::vector<TypicalSolve> table = {
-        typical<solvers::Eq_V1_D1>("Eq_V1_D1", {{"Text1", "3"}, {"Text2", "-7.5"}}, {"Text3"}),
-        typical<solvers::Eq_V2_D1>("Eq_V2_D1",
+        typical<windows::Eq_V1_D1>("Eq_V1_D1", {{"Text1", "3"}, {"Text2", "-7.5"}}, {"Text3"}),
+        typical<windows::Eq_V2_D1>("Eq_V2_D1",
             {{"Text1", "2"}, {"Text2", "3"}, {"Text5", "8"},
              {"Text3", "1"}, {"Text4", "-1.5"}, {"Text6", "-1"}},
             {"Text7", "Text8"}),
-        typical<solvers::Eq_V1_D2>("Eq_V1_D2", {{"Text1", "1"}, {"Text2", "-5"}, {"Text3", "6"}},
+        typical<windows::Eq_V1_D2>("Eq_V1_D2", {{"Text1", "1"}, {"Text2", "-5"}, {"Text3", "6"}},
             {"Text4", "Text5"}),
         // x + y + z = 6, 2x - y + z = 3, x + 2y - z = 2: (1, 2, 3).
-        typical<solvers::frm1>("frm1",
+        typical<windows::frm1>("frm1",
             {{"Text1_1", "1"}, {"Text1_2", "1"}, {"Text1_3", "1"}, {"b_1", "6"},
              {"Text1_5", "2"}, {"Text1_6", "-1"}, {"Text1_7", "1"}, {"b_2", "3"},
              {"Text1_9", "1"}, {"Text1_10", "2"}, {"Text1_11", "-1"}, {"b_3", "2"}},
@@ -56,32 +56,32 @@ const std::vector<TypicalSolve>& DemandingSolves()
 {
     // clang-format off
     static const std::vector<TypicalSolve> table = {
-        typical<solvers::Eq_V1_D1>("Eq_V1_D1 15 digits",
+        typical<windows::Eq_V1_D1>("Eq_V1_D1 15 digits",
             {{"Text1", "3.14159265358979"}, {"Text2", "-2.71828182845905"}}, {"Text3"}),
-        typical<solvers::Eq_V1_D1>("Eq_V1_D1 1E+300",
+        typical<windows::Eq_V1_D1>("Eq_V1_D1 1E+300",
             {{"Text1", "1.23456789012345E-300"}, {"Text2", "9.87654321098765E+300"}}, {"Text3"}),
-        typical<solvers::Eq_V2_D1>("Eq_V2_D1 15 digits",
+        typical<windows::Eq_V2_D1>("Eq_V2_D1 15 digits",
             {{"Text1", "1.23456789012345"}, {"Text2", "-9.87654321098765"}, {"Text5", "3.14159265358979"},
              {"Text3", "2.71828182845905"}, {"Text4", "1.41421356237310"}, {"Text6", "-1.73205080756888"}},
             {"Text7", "Text8"}),
-        typical<solvers::Eq_V2_D1>("Eq_V2_D1 1E+300",
+        typical<windows::Eq_V2_D1>("Eq_V2_D1 1E+300",
             {{"Text1", "1.23456789012345E+300"}, {"Text2", "-9.87654321098765E-300"}, {"Text5", "3.14159265358979E+300"},
              {"Text3", "2.71828182845905E-300"}, {"Text4", "1.41421356237310E+300"}, {"Text6", "-1.73205080756888E-300"}},
             {"Text7", "Text8"}),
-        typical<solvers::Eq_V1_D2>("Eq_V1_D2 irrational",
+        typical<windows::Eq_V1_D2>("Eq_V1_D2 irrational",
             {{"Text1", "1"}, {"Text2", "1"}, {"Text3", "-1"}}, {"Text4", "Text5"}),
-        typical<solvers::Eq_V1_D2>("Eq_V1_D2 15 digits",
+        typical<windows::Eq_V1_D2>("Eq_V1_D2 15 digits",
             {{"Text1", "1.23456789012345"}, {"Text2", "-9.87654321098765"}, {"Text3", "3.14159265358979"}},
             {"Text4", "Text5"}),
-        typical<solvers::Eq_V1_D2>("Eq_V1_D2 1E+300",
+        typical<windows::Eq_V1_D2>("Eq_V1_D2 1E+300",
             {{"Text1", "1.23456789012345E-300"}, {"Text2", "-9.87654321098765E+300"}, {"Text3", "3.14159265358979E+300"}},
             {"Text4", "Text5"}),
-        typical<solvers::frm1>("frm1 15 digits",
+        typical<windows::frm1>("frm1 15 digits",
             {{"Text1_1", "1.23456789012345"}, {"Text1_2", "2.34567890123456"}, {"Text1_3", "-3.45678901234567"}, {"b_1", "6.54321098765432"},
              {"Text1_5", "-4.56789012345678"}, {"Text1_6", "5.67890123456789"}, {"Text1_7", "6.78901234567891"}, {"b_2", "-7.65432109876543"},
              {"Text1_9", "7.89012345678912"}, {"Text1_10", "-8.91234567891234"}, {"Text1_11", "9.12345678912345"}, {"b_3", "8.76543210987654"}},
             {"ans_1", "ans_2", "ans_3"}),
-        typical<solvers::frm1>("frm1 1E+300",
+        typical<windows::frm1>("frm1 1E+300",
             {{"Text1_1", "1.23456789012345E+300"}, {"Text1_2", "2.34567890123456E-300"}, {"Text1_3", "-3.45678901234567"}, {"b_1", "6.54321098765432E+300"},
              {"Text1_5", "-4.56789012345678E-300"}, {"Text1_6", "5.67890123456789E+300"}, {"Text1_7", "6.78901234567891"}, {"b_2", "-7.65432109876543E-300"},
              {"Text1_9", "7.89012345678912"}, {"Text1_10", "-8.91234567891234E+300"}, {"Text1_11", "9.12345678912345E-300"}, {"b_3", "8.76543210987654E+300"}},

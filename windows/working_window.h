@@ -5,7 +5,7 @@
 // usable while everything else waits.
 #pragma once
 
-#include "platform/working.h"
+#include "working/working.h"
 
 #include <QString>
 #include <QWidget>
@@ -14,8 +14,11 @@ class QPaintDevice;
 class QPainter;
 class QVBoxLayout;
 
-namespace platform
+namespace windows
 {
+
+using working::Line;
+using working::Working;
 
 class WorkingWindow : public QWidget
 {
@@ -83,4 +86,4 @@ class LinePainter
     qreal descent_ = 0;
 };
 
-} // namespace platform
+} // namespace windows

@@ -1,14 +1,19 @@
-#include "platform/working.h"
+#include "working/working.h"
 
-#include "platform/number_text.h"
+#include "numbers/number_text.h"
 
 #include <QStringList>
 
 #include <algorithm>
 #include <utility>
 
-namespace platform
+namespace working
 {
+
+using numbers::ExactText;
+using numbers::Rational;
+using numbers::RealToText;
+using numbers::Surd;
 
 namespace
 {
@@ -259,4 +264,4 @@ QString PlainText(const Working& working)
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-} // namespace platform
+} // namespace working

@@ -1,6 +1,6 @@
 // Exact numbers on GMP (integers and fractions) and MPFR (only to guess the
 // digits of a surd; every guess is checked exactly before it is used).
-#include "platform/exact.h"
+#include "numbers/exact.h"
 
 #include <mpfr.h>
 
@@ -9,7 +9,7 @@
 #include <cmath>
 #include <utility>
 
-namespace platform
+namespace numbers
 {
 
 struct ExactAccess {
@@ -400,4 +400,4 @@ DecimalDigits Round(const Surd& x, int significant, std::optional<int> decimals)
     return result;
 }
 
-} // namespace platform
+} // namespace numbers

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform
+namespace numbers
 {
 
 class Rational
@@ -96,4 +96,4 @@ struct DecimalDigits {
 // rounded ones whatever the size of x, irrational or not.
 DecimalDigits Round(const Surd& x, int significant, std::optional<int> decimals = std::nullopt);
 
-} // namespace platform
+} // namespace numbers

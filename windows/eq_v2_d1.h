@@ -6,10 +6,10 @@
 #pragma once
 
 #include "platform/windows.h"
-#include "platform/working.h"
 #include "ui_eq_v2_d1.h"
+#include "working/working.h"
 
-namespace solvers
+namespace windows
 {
 
 class Eq_V2_D1 : public platform::Window
@@ -28,7 +28,7 @@ class Eq_V2_D1 : public platform::Window
 
   private:
     // The worked solution of the boxes as the solve button reads them.
-    platform::Working explain() const;
+    working::Working explain() const;
 };
 
-} // namespace solvers
+} // namespace windows

@@ -1,16 +1,20 @@
-#include "solvers/eq_v1_d1.h"
+#include "windows/eq_v1_d1.h"
 
+#include "numbers/number_text.h"
 #include "platform/controls.h"
 #include "platform/message.h"
-#include "platform/number_text.h"
-#include "platform/working_view.h"
 #include "solvers/first_degree.h"
+#include "solvers/messages.h"
 #include "solvers/working_parts.h"
+#include "windows/working_window.h"
 
-namespace solvers
+namespace windows
 {
 
+using namespace numbers;
 using namespace platform;
+using namespace solvers;
+using namespace working;
 
 Eq_V1_D1::Eq_V1_D1() : Window(5220, 4320)
 {
@@ -69,4 +73,4 @@ Working Eq_V1_D1::explain() const
     return Explain(SolveFirstDegree(ValueOf(ui.Text1), ValueOf(ui.Text2)));
 }
 
-} // namespace solvers
+} // namespace windows

@@ -1,18 +1,22 @@
-#include "solvers/eq_v2_d1.h"
+#include "windows/eq_v2_d1.h"
 
+#include "numbers/number_text.h"
 #include "platform/controls.h"
 #include "platform/message.h"
-#include "platform/number_text.h"
-#include "platform/working_view.h"
 #include "solvers/cramer.h"
+#include "solvers/messages.h"
 #include "solvers/working_parts.h"
+#include "windows/working_window.h"
 
 #include <initializer_list>
 
-namespace solvers
+namespace windows
 {
 
+using namespace numbers;
 using namespace platform;
+using namespace solvers;
+using namespace working;
 
 Eq_V2_D1::Eq_V2_D1() : Window(6825, 4965)
 {
@@ -84,4 +88,4 @@ void Eq_V2_D1::Command3_Click()
         SetText(box, {});
 }
 
-} // namespace solvers
+} // namespace windows

@@ -1,14 +1,18 @@
-#include "solvers/frm1.h"
+#include "windows/frm1.h"
 
+#include "numbers/number_text.h"
 #include "platform/message.h"
-#include "platform/number_text.h"
-#include "platform/working_view.h"
+#include "solvers/messages.h"
 #include "solvers/working_parts.h"
+#include "windows/working_window.h"
 
-namespace solvers
+namespace windows
 {
 
+using namespace numbers;
 using namespace platform;
+using namespace solvers;
+using namespace working;
 
 namespace
 {
@@ -154,4 +158,4 @@ Working frm1::explain()
     return working;
 }
 
-} // namespace solvers
+} // namespace windows

@@ -3,7 +3,7 @@
 // bar, a radical opens to the left as in the quadratic window's formula,
 // and a raised or lowered index stands at the left of its base. Numbers are
 // drawn left to right, so that a minus sign stays at the left of its digits.
-#include "platform/working_view.h"
+#include "windows/working_window.h"
 
 #include "platform/layout.h"
 #include "platform/message.h"
@@ -30,8 +30,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform
+namespace windows
 {
+
+using namespace platform;
+using namespace working;
 
 namespace
 {
@@ -689,4 +692,4 @@ WorkingWindow* ShowWorking(QWidget* owner, const Working& working)
     return window;
 }
 
-} // namespace platform
+} // namespace windows

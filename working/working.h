@@ -8,7 +8,7 @@
 // to right, its minus sign at the left of its digits.
 #pragma once
 
-#include "platform/exact.h"
+#include "numbers/exact.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@
 #include <variant>
 #include <vector>
 
-namespace platform
+namespace working
 {
 
 class Math
@@ -40,11 +40,11 @@ class Math
     // An exact value: a decimal when it has one of at most 30 significant
     // digits, else a stacked fraction. Only a value whose fraction would
     // need more digits than that is shown rounded, after ≈.
-    static Math Value(const Rational& value);
+    static Math Value(const numbers::Rational& value);
     // Value, in parentheses when negative: what follows an operator.
-    static Math Term(const Rational& value);
+    static Math Term(const numbers::Rational& value);
     // The decimal a window shows for the value: 15 digits, once rounded.
-    static Math Decimal(const Surd& value);
+    static Math Decimal(const numbers::Surd& value);
     // A window's own text of a number, as its box holds it.
     static Math Shown(const QString& boxText);
     static Math Symbol(const QString& text);
@@ -116,4 +116,4 @@ bool StartsWithPunctuation(const QString& words);
 QString PlainText(const Line& line);
 QString PlainText(const Working& working);
 
-} // namespace platform
+} // namespace working

@@ -3,7 +3,7 @@
 // the value lies within the range of a double, the rule for what counts as a
 // number. The value itself is exact (platform/exact.h), and the written forms
 // are made here from exactly rounded digits.
-#include "platform/number_text.h"
+#include "numbers/number_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,7 +11,7 @@
 #include <system_error>
 #include <utility>
 
-namespace platform
+namespace numbers
 {
 
 namespace
@@ -347,4 +347,4 @@ QString RealToSignedText(const Surd& value, std::optional<int> decimals)
     return FromAscii((d.negative ? "-" : " ") + GeneralForm(d, false));
 }
 
-} // namespace platform
+} // namespace numbers

@@ -9,11 +9,11 @@
 
 #include "platform/controls.h"
 #include "platform/windows.h"
-#include "platform/working.h"
 #include "solvers/elimination.h"
 #include "ui_frm1.h"
+#include "working/working.h"
 
-namespace solvers
+namespace windows
 {
 
 class frm1 : public platform::Window
@@ -44,11 +44,11 @@ class frm1 : public platform::Window
     static const QString* refusalOf(Reading reading);
     bool allBoxesNumeric() const;
     // The worked solution of the boxes as the solve button reads them.
-    platform::Working explain();
+    working::Working explain();
 
     // The window's working storage: each solve writes every entry before it
     // reads it.
-    System3 system;
+    solvers::System3 system;
 };
 
-} // namespace solvers
+} // namespace windows

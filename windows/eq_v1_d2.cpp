@@ -1,16 +1,20 @@
-#include "solvers/eq_v1_d2.h"
+#include "windows/eq_v1_d2.h"
 
+#include "numbers/number_text.h"
 #include "platform/controls.h"
 #include "platform/message.h"
-#include "platform/number_text.h"
-#include "platform/working_view.h"
+#include "solvers/messages.h"
 #include "solvers/quadratic.h"
 #include "solvers/working_parts.h"
+#include "windows/working_window.h"
 
-namespace solvers
+namespace windows
 {
 
+using namespace numbers;
 using namespace platform;
+using namespace solvers;
+using namespace working;
 
 Eq_V1_D2::Eq_V1_D2() : Window(6660, 5685)
 {
@@ -78,4 +82,4 @@ void Eq_V1_D2::Command3_Click()
     SetText(ui.Text5, {});
 }
 
-} // namespace solvers
+} // namespace windows

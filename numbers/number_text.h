@@ -7,14 +7,14 @@
 // arithmetic -> RealToText / RealToSignedText, which round once for display.
 #pragma once
 
-#include "platform/exact.h"
+#include "numbers/exact.h"
 
 #include <QString>
 #include <QStringView>
 
 #include <optional>
 
-namespace platform
+namespace numbers
 {
 
 // A number is: optional white space, an optional sign (+, -, U+2212), digits
@@ -61,4 +61,4 @@ QString RealToSignedText(const Surd& value, std::optional<int> decimals = std::n
 // value such as 1/3, which no decimal writes.
 std::optional<QString> ExactText(const Rational& value, int maxDigits);
 
-} // namespace platform
+} // namespace numbers

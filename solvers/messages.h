@@ -1,0 +1,27 @@
+// The words of the windows' message boxes, in one place: the windows show
+// them, and the worked solutions end with them where there is no answer.
+#pragma once
+
+#include <QString>
+
+namespace solvers
+{
+
+// The message box texts of every window, in one place.
+namespace text
+{
+inline const QString ProgramTitle = QStringLiteral("تلمراز");
+inline const QString ErrorTitle = QStringLiteral("خطأ");
+inline const QString NotNumeric = QStringLiteral("يوجد قيمة أو أكثر غير رقمية");
+inline const QString ZeroRefused = QStringLiteral("عفواً .. لا يمكن قبول الصفر في هذه الخانة");
+inline const QString TwoNoSolution = QStringLiteral("عفواً .. لا يوجد حل لهاتين المعادلتين");
+inline const QString TwoInfinitelyMany =
+    QStringLiteral("عفواً .. لهاتين المعادلتين عدد لا نهائي من الحلول");
+inline const QString NoRealSolution = QStringLiteral("عفواً لا يوجد حل حقيقي لهذه المعادلة !!");
+inline const QString ThreeNoSolution = QStringLiteral("عفواً .. لا يوجد حل لهذه المعادلات");
+inline const QString ThreeInfinitelyMany =
+    QStringLiteral("عفواً .. لهذه المعادلات عدد لا نهائي من الحلول");
+inline const QString TooLarge = QStringLiteral("عفواً .. الأعداد كبيرة جداً ولا يمكن حساب الحل");
+} // namespace text
+
+} // namespace solvers
