@@ -152,7 +152,7 @@ QString AvailableMethods(EquationKind kind, bool arabic)
             names << (arabic ? QStringLiteral("%1 «%2»") : QStringLiteral("%1 (%2)"))
                          .arg(QLatin1String(m.english), m.arabic);
     }
-    return names.join(QStringLiteral(", "));
+    return names.join(arabic ? QStringLiteral("، ") : QStringLiteral(", "));
 }
 
 // The method of the kind by that name, when its working is written.
@@ -470,8 +470,9 @@ QString MethodLines(bool arabic)
                 name += arabic ? QStringLiteral(" (لاحقاً)") : QStringLiteral(" (later)");
             names << name;
         }
-        lines +=
-            QStringLiteral("      %1: %2\n").arg(KindWord(kind), names.join(QStringLiteral("، ")));
+        lines += QStringLiteral("      %1: %2\n")
+                     .arg(KindWord(kind),
+                          names.join(arabic ? QStringLiteral("، ") : QStringLiteral(", ")));
     }
     return lines;
 }

@@ -99,10 +99,12 @@ TextSolve System3From(const QStringList& texts)
     const QString title = QStringLiteral("خطوات الحل بطريقة الحذف");
     // A text counts as the number it begins with, 0 when it begins with
     // none. One that may show other digits than it holds, or may be a cut
-    // paste, is not read at all.
+    // paste, is not read at all. The window reads the nine coefficients
+    // first, then the right-hand sides: the first text it cannot read says
+    // which message it shows.
     System3 system;
     bool numeric = true;
-    for (int i = 0; i < 12; ++i) {
+    for (int i : {0, 1, 2, 4, 5, 6, 8, 9, 10, 3, 7, 11}) {
         const QString& text = texts[i];
         if (MayBeCut(text) || !numbers::ShowsWhatItHolds(text))
             return Refused(title, text::NotNumeric);

@@ -2,7 +2,8 @@
 // into arguments, read as UTF-8 as the program reads its own, and parsed.
 // Whatever they are, reading ends with exactly one command, a wrong one
 // with its reason in both languages; a solve holds as many numbers as its
-// kind takes and answers with a status that agrees with what it prints.
+// kind takes and answers with a status that agrees with what it prints (a
+// PDF's is written by the program, not here).
 #include "shell/command_line.h"
 
 #include <cstddef>
@@ -52,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("a solve with the wrong count of numbers", arguments);
         const SolveOutput output = Solve(*solve);
         const bool printed = !output.out.isEmpty();
-        if (printed != (output.status != kRefused) ||
-            output.err.isEmpty() != (output.status == kSolved))
+        const bool toPrint = output.status != kRefused && solve->pdf.isEmpty();
+        if (printed != toPrint || output.err.isEmpty() != (output.status == kSolved))
             Fail("a solve's status disagrees with what it prints", arguments);
     }
     return 0;

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 using namespace platform;
@@ -99,8 +100,14 @@ Typed TypeInto(const QString& kind, const QStringList& numbers)
         }
         typed = {w, w->ui.Command1, w->ui.Command4};
     }
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        testing::TypeText(boxes[i], numbers[qsizetype(i)]);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        // Typed as a student types; what no key gives, pasted.
+        const QString& text = numbers[qsizetype(i)];
+        if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); }))
+            testing::TypeText(boxes[i], text);
+        else
+            boxes[i]->setText(text);
+    }
     return typed;
 }
 
@@ -151,6 +158,7 @@ class TestSolveCommand : public QObject
         QTest::newRow("three variables read leniently, solved") << "system3" << QStringList{"1", "1", "1", "6", "2", "1", "-1", "1", "1", "-1", "2", "5abc"} << 0;
         QTest::newRow("three variables read leniently, empty boxes") << "system3" << QStringList{"1", "", "", "", "", "", "", "", "", "", "", ""} << 2;
         QTest::newRow("three variables, too large") << "system3" << QStringList{"1e400", "1", "1", "6", "2", "1", "-1", "1", "1", "-1", "2", "5"} << 2;
+        QTest::newRow("three variables, the coefficients read first") << "system3" << QStringList{"1", "1", "1", "5\u202e", "1e400", "1", "-1", "1", "1", "-1", "2", "5"} << 2;
         QTest::newRow("three variables, Arabic-Indic") << "system3" << QStringList{"١", "١", "١", "٦", "٢", "١", "−١", "١", "١", "−١", "٢", "٥"} << 0;
         // clang-format on
     }
