@@ -15,8 +15,6 @@ using namespace solvers;
 namespace
 {
 
-const QString kProgram = QStringLiteral("talmraz");
-
 BadUsage Bad(const QString& arabic, const QString& english)
 {
     return {arabic, english};
@@ -654,7 +652,7 @@ QString HelpText()
 
 QByteArray ErrorLine(const QString& message)
 {
-    return (kProgram + QStringLiteral(": ") + message + QLatin1Char('\n')).toUtf8();
+    return (QStringLiteral("talmraz: ") + message + QLatin1Char('\n')).toUtf8();
 }
 
 QByteArray BadUsageText(const BadUsage& usage)
