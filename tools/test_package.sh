@@ -214,7 +214,8 @@ grep -qF "خطوات الحل" <<<"$solved" || fail "talmraz solve printed no wo
 env -i PATH=/usr/bin:/bin HOME="$work" LANG=C.UTF-8 "$binary" solve quadratic 2 -4 -3 \
     --pdf "$work/steps.pdf" >"$work/pdf.log" 2>&1 || { cat "$work/pdf.log" >&2; fail "talmraz solve --pdf"; }
 [ "$(head -c 5 "$work/steps.pdf")" = "%PDF-" ] || fail "talmraz solve --pdf wrote no PDF"
-env -i PATH=/usr/bin:/bin "$binary" --help | grep -qF "talmraz worksheet" || fail "talmraz --help"
+help=$(env -i PATH=/usr/bin:/bin "$binary" --help) && grep -qF "talmraz worksheet" <<<"$help" ||
+    fail "talmraz --help"
 ok "the unpacked program's command line runs without a display"
 
 echo "package checks passed"
