@@ -56,3 +56,9 @@ endif()
 
 talmraz_add_gui_test(test_robustness test_robustness.cpp)
 talmraz_add_gui_test(test_working_window test_working_window.cpp)
+
+# The command line, started for real without a display, against the windows.
+talmraz_add_gui_test(test_solve_command test_solve_command.cpp)
+add_dependencies(test_solve_command talmraz lock_probe)
+target_compile_definitions(test_solve_command PRIVATE TALMRAZ_BINARY="$<TARGET_FILE:talmraz>"
+  LOCK_PROBE="$<TARGET_FILE:lock_probe>" TALMRAZ_VERSION="${PROJECT_VERSION}")

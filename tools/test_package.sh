@@ -205,4 +205,17 @@ else
     ok "the unpacked program starts, holds its one-copy name and keeps running"
 fi
 
+# --- Its command line, without a display -------------------------------------
+# Only what the package's own files and dependencies give: no display, no
+# platform named, an environment of nothing else.
+solved=$(env -i PATH=/usr/bin:/bin HOME="$work" LANG=C.UTF-8 "$binary" solve linear 4 -6 2>&1) ||
+    fail "talmraz solve: $solved"
+grep -qF "خطوات الحل" <<<"$solved" || fail "talmraz solve printed no worked solution"
+env -i PATH=/usr/bin:/bin HOME="$work" LANG=C.UTF-8 "$binary" solve quadratic 2 -4 -3 \
+    --pdf "$work/steps.pdf" >"$work/pdf.log" 2>&1 || { cat "$work/pdf.log" >&2; fail "talmraz solve --pdf"; }
+[ "$(head -c 5 "$work/steps.pdf")" = "%PDF-" ] || fail "talmraz solve --pdf wrote no PDF"
+help=$(env -i PATH=/usr/bin:/bin "$binary" --help) && grep -qF "talmraz worksheet" <<<"$help" ||
+    fail "talmraz --help"
+ok "the unpacked program's command line runs without a display"
+
 echo "package checks passed"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the project again with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer and fails on any finding:
-#  1. the layers free of the screen (numbers, workings, solvers) and their
-#     tests, then the libFuzzer target for a bounded time;
+#  1. the layers free of the screen (numbers, workings, solvers, the reading
+#     of the command line) and their tests, then the libFuzzer targets for
+#     a bounded time each;
 #  2. the whole program with every test, GUI tests included, so a window
 #     used after it was freed ends the run.
 # Usage: tools/test_sanitized.sh [build-dir] (default build-asan; the whole
 # program builds in <build-dir>-gui)
-# FUZZ_SECONDS sets the fuzzing time (default 60).
+# FUZZ_SECONDS sets the fuzzing time of each target (default 60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -52,6 +53,30 @@ printf '7\000\000\000' >"$work/corpus/nul"
         [ -e "$f" ] && echo "input: $(od -An -tx1 "$f" | head -n 4)"
     done
     echo "fuzz_number_text found a failure" >&2
+    exit 1
+}
+grep -E '^stat::number_of_executed_units|^Done' "$work/log" || true
+
+# The command line: arguments separated by NUL bytes.
+mkdir "$work/arguments"
+n=0
+for seed in "solve linear 2 -4" "solve system2 1 2 3 4 5 6 --method cramer" \
+    "solve quadratic 1 -3 2 --pdf=x.pdf" "solve system3 1 1 1 6 2 1 -1 1 1 -1 2 5abc" \
+    "solve linear -- --5 ١" "-platform offscreen -reverse" "--help" \
+    "worksheet --kind linear=5,quadratic --answers whole,surd --special repeated-root --range -5..5 --seed 7 --questions q --key k" \
+    "worksheet --kind system2 --method الحذف --count ٤٠ --special-share 90% --questions q --key k"; do
+    printf '%s' "$seed" | tr ' ' '\000' >"$work/arguments/seed$n"
+    n=$((n + 1))
+done
+
+"$build_dir/tests/fuzz_command_line" "$work/arguments" \
+    -max_total_time="$fuzz_seconds" -max_len=4096 -timeout=10 \
+    -artifact_prefix="$work/artifacts/" -print_final_stats=1 2>"$work/log" || {
+    tail -n 60 "$work/log"
+    for f in "$work/artifacts"/*; do
+        [ -e "$f" ] && echo "input: $(od -An -c "$f" | head -n 4)"
+    done
+    echo "fuzz_command_line found a failure" >&2
     exit 1
 }
 grep -E '^stat::number_of_executed_units|^Done' "$work/log" || true
