@@ -216,14 +216,27 @@ Rational Rational::abs() const
     return A::make(std::move(magnitude));
 }
 
-std::string Rational::numerator() const
+Rational Rational::numerator() const
 {
-    return value_.get_num().get_str();
+    return A::make(mpq_class(value_.get_num()));
 }
 
-std::string Rational::denominator() const
+Rational Rational::denominator() const
 {
-    return value_.get_den().get_str();
+    return A::make(mpq_class(value_.get_den()));
+}
+
+std::string Rational::toString() const
+{
+    return value_.get_str();
+}
+
+Rational Rational::LeastCommonMultiple(const Rational& a, const Rational& b)
+{
+    assert(a.isInteger() && b.isInteger() && !a.isZero() && !b.isZero());
+    mpz_class multiple;
+    mpz_lcm(multiple.get_mpz_t(), a.value_.get_num_mpz_t(), b.value_.get_num_mpz_t());
+    return A::make(mpq_class(multiple));
 }
 
 Rational operator+(const Rational& a, const Rational& b)
@@ -305,9 +318,9 @@ Surd Surd::SquareRoot(const Rational& r)
     return A::make({}, A::make(std::move(coefficient)), inside);
 }
 
-std::string Surd::radicand() const
+Rational Surd::radicand() const
 {
-    return m_.get_str();
+    return A::make(mpq_class(m_));
 }
 
 int Surd::sign() const

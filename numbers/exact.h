@@ -4,7 +4,10 @@
 // rounded value: signs and comparisons are exact, and a number is rounded to
 // decimal digits only for display, once, by Round.
 //
-// GMP and MPFR stay behind these two types: no caller sees an mpq_t.
+// GMP and MPFR stay behind these two types: no caller needs them. The header
+// includes gmpxx.h only so that a Rational holds its fraction by value, with
+// no allocation of its own on every temporary of a solve; only exact.cpp
+// calls GMP or MPFR.
 #pragma once
 
 #include <gmpxx.h>
@@ -32,9 +35,15 @@ class Rational
     bool isInteger() const;
     Rational abs() const;
 
-    // In lowest terms, the sign on the numerator, the denominator positive.
-    std::string numerator() const;
-    std::string denominator() const;
+    // In lowest terms, the sign on the numerator, the denominator positive;
+    // both are integers.
+    Rational numerator() const;
+    Rational denominator() const;
+    // "-3/2", "7": for tests and references outside the program.
+    std::string toString() const;
+
+    // The least positive common multiple of two integers other than zero.
+    static Rational LeastCommonMultiple(const Rational& a, const Rational& b);
 
     friend Rational operator+(const Rational& a, const Rational& b);
     friend Rational operator-(const Rational& a, const Rational& b);
@@ -64,7 +73,8 @@ class Surd
 
     const Rational& rational() const { return p_; }
     const Rational& coefficient() const { return q_; }
-    std::string radicand() const;
+    // m, an integer: 1 for a rational number.
+    Rational radicand() const;
     bool isRational() const { return q_.isZero(); }
 
     int sign() const;

@@ -49,10 +49,10 @@ QString Reference(const Rational& a, const Rational& b, const Rational& c, bool 
     for (mpfr_t* v : {&A, &B, &C, &D, &t})
         mpfr_init2(*v, 2000);
     auto set = [](mpfr_t v, const Rational& r) {
-        mpfr_set_str(v, r.numerator().c_str(), 10, MPFR_RNDN);
+        mpfr_set_str(v, r.numerator().toString().c_str(), 10, MPFR_RNDN);
         mpfr_t den;
         mpfr_init2(den, 2000);
-        mpfr_set_str(den, r.denominator().c_str(), 10, MPFR_RNDN);
+        mpfr_set_str(den, r.denominator().toString().c_str(), 10, MPFR_RNDN);
         mpfr_div(v, v, den, MPFR_RNDN);
         mpfr_clear(den);
     };
@@ -123,8 +123,10 @@ class TestExact : public QObject
         COMPARE_EXACT(Q("1") / Q("3") * 3, Q("1"));
         COMPARE_EXACT(Q("1e300") / Q("1e-300"), Q("1e600"));
         QVERIFY(Q("0.7") * Q("0.3") - Q("0.1") * Q("2.1") == Q("0"));
-        QCOMPARE(Q("-6/4").numerator(), std::string("-3"));
-        QCOMPARE(Q("-6/4").denominator(), std::string("2"));
+        QCOMPARE(Q("-6/4").numerator().toString(), std::string("-3"));
+        QCOMPARE(Q("-6/4").denominator().toString(), std::string("2"));
+        COMPARE_EXACT(Rational::LeastCommonMultiple(Q("4"), Q("-6")), Q("12"));
+        COMPARE_EXACT(Rational::LeastCommonMultiple(Q("1e30"), Q("3")), Q("3e30"));
         QVERIFY(Q("4/2").isInteger());
         QVERIFY(!Q("0.5").isInteger());
         QVERIFY(Q("1e-4000") > Q("0"));
@@ -183,7 +185,7 @@ class TestExact : public QObject
         } else {
             COMPARE_EXACT(root.rational(), Q("0"));
             COMPARE_EXACT(root.coefficient(), Q(coefficient.toStdString()));
-            QCOMPARE(QString::fromStdString(root.radicand()), m);
+            QCOMPARE(QString::fromStdString(root.radicand().toString()), m);
         }
     }
 
@@ -269,7 +271,8 @@ class TestExact : public QObject
                 const QString exact = Text(Round(x, 15));
                 QCOMPARE(exact, Reference(a, b, c, plus));
                 auto toDouble = [](const Rational& r) {
-                    return std::stod(r.numerator()) / std::stod(r.denominator());
+                    return std::stod(r.numerator().toString()) /
+                           std::stod(r.denominator().toString());
                 };
                 if (DoubleFormula(toDouble(a), toDouble(b), toDouble(c), plus) != exact)
                     ++doubleWrong;
