@@ -21,12 +21,12 @@ class main : public platform::Window
 
     void Form_Load() override;
 
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command6_Click();
-    void Command4_Click();
-    void Command5_Click();
+    void Command1_Click(); // "معادلات الدرجة الأولى بمتغير واحد": opens Eq_V1_D1
+    void Command2_Click(); // "معادلات الدرجة الأولى بمتغيرين": opens Eq_V2_D1
+    void Command3_Click(); // "معادلات الدرجة الثانية بمتغير واحد": opens Eq_V1_D2
+    void Command6_Click(); // "معادلات الدرجة الأولى بثلاثة متغيرات": opens frm1
+    void Command4_Click(); // "حول البرنامج": the about box
+    void Command5_Click(); // "الخروج من البرنامج": asks, then ends the program
 
     Ui::main ui;
 };

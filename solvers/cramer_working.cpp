@@ -64,7 +64,7 @@ void AddSolutionsOf(Working& w, const Rational& a, const Rational& b, const Rati
 working::Working Explain(const Cramer& s)
 {
     Working w;
-    w.title = QStringLiteral("خطوات الحل بقاعدة كرامر");
+    w.title = text::StepsByCramer;
     w.add() << "المعادلتان:";
     w.add() << Chain({AsTyped({{s.a, X()}, {s.b, Y()}}), Math::Value(s.e)});
     w.add() << Chain({AsTyped({{s.c, X()}, {s.d, Y()}}), Math::Value(s.f)});

@@ -131,7 +131,7 @@ void AddInfinitelyMany(Working& w, const Elimination& e)
 working::Working Explain(const Elimination& e)
 {
     Working w;
-    w.title = QStringLiteral("خطوات الحل بطريقة الحذف");
+    w.title = text::StepsByElimination;
     w.add() << "المعادلات في جدول:";
     w.add() << Table(e.start);
 

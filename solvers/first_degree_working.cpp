@@ -11,7 +11,7 @@ using namespace parts;
 working::Working Explain(const FirstDegree& e)
 {
     Working w;
-    w.title = QStringLiteral("خطوات الحل");
+    w.title = text::Steps;
     w.add() << "المعادلة:" << Chain({AsTyped({{e.a, X()}, {e.b, {}}}), Math::Value(0)});
 
     if (!e.solvable) {

@@ -6,7 +6,6 @@
 #include "solvers/first_degree.h"
 #include "solvers/messages.h"
 #include "solvers/quadratic.h"
-#include "solvers/working_parts.h"
 
 #include <optional>
 #include <vector>
@@ -46,7 +45,7 @@ std::optional<std::vector<Rational>> ReadStrictly(const QStringList& texts)
 
 TextSolve Refused(const QString& title, const QString& message)
 {
-    return {Status::Unreadable, parts::Refusal(title, message), message};
+    return {Status::Unreadable, Refusal(title, message), message};
 }
 
 TextSolve Answered(Working working, const QString& refusal)
@@ -60,7 +59,7 @@ TextSolve LinearFrom(const QStringList& texts)
 {
     const auto v = ReadStrictly(texts);
     if (!v)
-        return Refused(QStringLiteral("خطوات الحل"), text::NotNumeric);
+        return Refused(text::Steps, text::NotNumeric);
     const FirstDegree equation = SolveFirstDegree((*v)[0], (*v)[1]);
     return Answered(Explain(equation), equation.solvable ? QString() : text::ZeroRefused);
 }
@@ -69,7 +68,7 @@ TextSolve System2From(const QStringList& texts)
 {
     const auto v = ReadStrictly(texts);
     if (!v)
-        return Refused(QStringLiteral("خطوات الحل بقاعدة كرامر"), text::NotNumeric);
+        return Refused(text::StepsByCramer, text::NotNumeric);
     const std::vector<Rational>& n = *v;
     const Cramer system = SolveByCramer(n[0], n[1], n[2], n[3], n[4], n[5]);
     QString refusal;
@@ -84,7 +83,7 @@ TextSolve QuadraticFrom(const QStringList& texts)
 {
     const auto v = ReadStrictly(texts);
     if (!v)
-        return Refused(QStringLiteral("خطوات الحل"), text::NotNumeric);
+        return Refused(text::Steps, text::NotNumeric);
     const Quadratic equation = SolveQuadratic((*v)[0], (*v)[1], (*v)[2]);
     QString refusal;
     if (equation.kind == Quadratic::Kind::NotQuadratic)
@@ -96,7 +95,7 @@ TextSolve QuadraticFrom(const QStringList& texts)
 
 TextSolve System3From(const QStringList& texts)
 {
-    const QString title = QStringLiteral("خطوات الحل بطريقة الحذف");
+    const QString& title = text::StepsByElimination;
     // A text counts as the number it begins with, 0 when it begins with
     // none. One that may show other digits than it holds, or may be a cut
     // paste, is not read at all. The window reads the nine coefficients

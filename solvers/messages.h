@@ -1,13 +1,15 @@
-// The words of the windows' message boxes, in one place: the windows show
-// them, and the worked solutions end with them where there is no answer.
+// The words of the windows' message boxes and the titles of the worked
+// solutions, in one place: the windows show them, and the worked solutions
+// end with them where there is no answer.
 #pragma once
+
+#include "working/working.h"
 
 #include <QString>
 
 namespace solvers
 {
 
-// The message box texts of every window, in one place.
 namespace text
 {
 inline const QString ProgramTitle = QStringLiteral("تلمراز");
@@ -22,6 +24,15 @@ inline const QString ThreeNoSolution = QStringLiteral("عفواً .. لا يوج
 inline const QString ThreeInfinitelyMany =
     QStringLiteral("عفواً .. لهذه المعادلات عدد لا نهائي من الحلول");
 inline const QString TooLarge = QStringLiteral("عفواً .. الأعداد كبيرة جداً ولا يمكن حساب الحل");
+
+// The titles of the worked solutions.
+inline const QString Steps = QStringLiteral("خطوات الحل");
+inline const QString StepsByCramer = QStringLiteral("خطوات الحل بقاعدة كرامر");
+inline const QString StepsByElimination = QStringLiteral("خطوات الحل بطريقة الحذف");
 } // namespace text
+
+// The working of boxes that stop a solve before any arithmetic: the title,
+// then only the window's words for why.
+working::Working Refusal(const QString& title, const QString& message);
 
 } // namespace solvers

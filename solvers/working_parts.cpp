@@ -86,12 +86,4 @@ Line& Checked(Line& line, const Rational& computed, const Rational& expected)
     return line << S("≠") << Math::Value(expected) << S("✗");
 }
 
-Working Refusal(const QString& title, const QString& message)
-{
-    Working w;
-    w.title = title;
-    w.add(Line::Style::Message) << message;
-    return w;
-}
-
 } // namespace solvers::parts

@@ -3,9 +3,7 @@
 #include "numbers/number_text.h"
 #include "platform/controls.h"
 #include "platform/message.h"
-#include "solvers/first_degree.h"
 #include "solvers/messages.h"
-#include "solvers/working_parts.h"
 #include "windows/working_window.h"
 
 namespace windows
@@ -30,7 +28,8 @@ Eq_V1_D1::Eq_V1_D1() : Window(5220, 4320)
 void Eq_V1_D1::Command1_Click()
 {
     FollowWorking(this, [this] { return explain(); });
-    if (!IsNumericText(ui.Text1) || !IsNumericText(ui.Text2)) {
+    const std::optional<FirstDegree> equation = solved();
+    if (!equation) {
         ShowMessage(text::NotNumeric, style::Error, text::ProgramTitle);
         if (isClosed())
             return;
@@ -38,8 +37,7 @@ void Eq_V1_D1::Command1_Click()
         SetText(ui.Text2, {});
         return;
     }
-    const FirstDegree equation = SolveFirstDegree(ValueOf(ui.Text1), ValueOf(ui.Text2));
-    if (!equation.solvable) {
+    if (!equation->solvable) {
         ShowMessage(text::ZeroRefused, style::Error, text::ProgramTitle);
         if (isClosed())
             return;
@@ -47,7 +45,7 @@ void Eq_V1_D1::Command1_Click()
         SetText(ui.Text2, {});
         return;
     }
-    SetText(ui.Text3, RealToText(equation.x));
+    SetText(ui.Text3, RealToText(equation->x));
 }
 
 void Eq_V1_D1::Command2_Click()
@@ -66,11 +64,19 @@ void Eq_V1_D1::Command4_Click()
     ShowWorking(this, explain());
 }
 
-Working Eq_V1_D1::explain() const
+std::optional<FirstDegree> Eq_V1_D1::solved() const
 {
     if (!IsNumericText(ui.Text1) || !IsNumericText(ui.Text2))
-        return parts::Refusal(QStringLiteral("خطوات الحل"), text::NotNumeric);
-    return Explain(SolveFirstDegree(ValueOf(ui.Text1), ValueOf(ui.Text2)));
+        return std::nullopt;
+    return SolveFirstDegree(ValueOf(ui.Text1), ValueOf(ui.Text2));
+}
+
+Working Eq_V1_D1::explain() const
+{
+    const std::optional<FirstDegree> equation = solved();
+    if (!equation)
+        return Refusal(text::Steps, text::NotNumeric);
+    return Explain(*equation);
 }
 
 } // namespace windows

@@ -4,8 +4,11 @@
 #pragma once
 
 #include "platform/windows.h"
+#include "solvers/first_degree.h"
 #include "ui_eq_v1_d1.h"
 #include "working/working.h"
+
+#include <optional>
 
 namespace windows
 {
@@ -17,14 +20,16 @@ class Eq_V1_D1 : public platform::Window
   public:
     Eq_V1_D1();
 
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
+    void Command1_Click(); // "إبدأ الحل": solves into Text3
+    void Command2_Click(); // "بداية جديدة": empties the boxes
+    void Command3_Click(); // "عودة": closes the window
+    void Command4_Click(); // "خطوات الحل": opens the worked solution
 
     Ui::Eq_V1_D1 ui;
 
   private:
+    // The equation in the boxes, solved; nothing when a box holds no number.
+    std::optional<solvers::FirstDegree> solved() const;
     // The worked solution of the boxes as the solve button reads them.
     working::Working explain() const;
 };

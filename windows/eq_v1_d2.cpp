@@ -4,8 +4,6 @@
 #include "platform/controls.h"
 #include "platform/message.h"
 #include "solvers/messages.h"
-#include "solvers/quadratic.h"
-#include "solvers/working_parts.h"
 #include "windows/working_window.h"
 
 namespace windows
@@ -30,7 +28,8 @@ Eq_V1_D2::Eq_V1_D2() : Window(6660, 5685)
 void Eq_V1_D2::Command1_Click()
 {
     FollowWorking(this, [this] { return explain(); });
-    if (!IsNumericText(ui.Text1) || !IsNumericText(ui.Text2) || !IsNumericText(ui.Text3)) {
+    const std::optional<Quadratic> equation = solved();
+    if (!equation) {
         ShowMessage(text::NotNumeric, style::Error, text::ErrorTitle);
         if (isClosed())
             return;
@@ -39,9 +38,7 @@ void Eq_V1_D2::Command1_Click()
         SetText(ui.Text3, {});
         return;
     }
-    const Quadratic equation =
-        SolveQuadratic(ValueOf(ui.Text1), ValueOf(ui.Text2), ValueOf(ui.Text3));
-    switch (equation.kind) {
+    switch (equation->kind) {
     case Quadratic::Kind::NotQuadratic:
         ShowMessage(text::ZeroRefused, style::Error, text::ErrorTitle);
         return;
@@ -50,8 +47,8 @@ void Eq_V1_D2::Command1_Click()
         return;
     case Quadratic::Kind::OneRoot:
     case Quadratic::Kind::TwoRoots:
-        SetText(ui.Text4, RealToText(equation.first));
-        SetText(ui.Text5, RealToText(equation.second));
+        SetText(ui.Text4, RealToText(equation->first));
+        SetText(ui.Text5, RealToText(equation->second));
         return;
     }
 }
@@ -66,11 +63,19 @@ void Eq_V1_D2::Command4_Click()
     ShowWorking(this, explain());
 }
 
-Working Eq_V1_D2::explain() const
+std::optional<Quadratic> Eq_V1_D2::solved() const
 {
     if (!IsNumericText(ui.Text1) || !IsNumericText(ui.Text2) || !IsNumericText(ui.Text3))
-        return parts::Refusal(QStringLiteral("خطوات الحل"), text::NotNumeric);
-    return Explain(SolveQuadratic(ValueOf(ui.Text1), ValueOf(ui.Text2), ValueOf(ui.Text3)));
+        return std::nullopt;
+    return SolveQuadratic(ValueOf(ui.Text1), ValueOf(ui.Text2), ValueOf(ui.Text3));
+}
+
+Working Eq_V1_D2::explain() const
+{
+    const std::optional<Quadratic> equation = solved();
+    if (!equation)
+        return Refusal(text::Steps, text::NotNumeric);
+    return Explain(*equation);
 }
 
 void Eq_V1_D2::Command3_Click()

@@ -5,8 +5,11 @@
 #pragma once
 
 #include "platform/windows.h"
+#include "solvers/quadratic.h"
 #include "ui_eq_v1_d2.h"
 #include "working/working.h"
+
+#include <optional>
 
 namespace windows
 {
@@ -18,14 +21,16 @@ class Eq_V1_D2 : public platform::Window
   public:
     Eq_V1_D2();
 
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
+    void Command1_Click(); // "إظهار الحل": solves into Text4 and Text5
+    void Command2_Click(); // "عودة": closes the window
+    void Command3_Click(); // "بداية جديدة": empties the boxes
+    void Command4_Click(); // "خطوات الحل": opens the worked solution
 
     Ui::Eq_V1_D2 ui;
 
   private:
+    // The equation in the boxes, solved; nothing when a box holds no number.
+    std::optional<solvers::Quadratic> solved() const;
     // The worked solution of the boxes as the solve button reads them.
     working::Working explain() const;
 };

@@ -3,9 +3,7 @@
 #include "numbers/number_text.h"
 #include "platform/controls.h"
 #include "platform/message.h"
-#include "solvers/cramer.h"
 #include "solvers/messages.h"
-#include "solvers/working_parts.h"
 #include "windows/working_window.h"
 
 #include <initializer_list>
@@ -32,22 +30,16 @@ Eq_V2_D1::Eq_V2_D1() : Window(6825, 4965)
 void Eq_V2_D1::Command1_Click()
 {
     FollowWorking(this, [this] { return explain(); });
-    const auto inputs = {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6};
-    bool numeric = true;
-    for (const QLineEdit* box : inputs)
-        numeric = IsNumericText(box) && numeric;
-    if (!numeric) {
+    const std::optional<Cramer> system = solved();
+    if (!system) {
         ShowMessage(text::NotNumeric, style::Error, text::ErrorTitle);
         if (isClosed())
             return;
-        for (QLineEdit* box : inputs)
+        for (QLineEdit* box : {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6})
             SetText(box, {});
         return;
     }
-    // أ س + ب ص = ع and ج س + د ص = ق.
-    const Cramer system = SolveByCramer(ValueOf(ui.Text1), ValueOf(ui.Text2), ValueOf(ui.Text5),
-                                        ValueOf(ui.Text3), ValueOf(ui.Text4), ValueOf(ui.Text6));
-    switch (system.kind) {
+    switch (system->kind) {
     case Cramer::Kind::NoSolution:
         ShowMessage(text::TwoNoSolution, style::Error, text::ErrorTitle);
         return;
@@ -55,8 +47,8 @@ void Eq_V2_D1::Command1_Click()
         ShowMessage(text::TwoInfinitelyMany, style::Error, text::ErrorTitle);
         return;
     case Cramer::Kind::Unique:
-        SetText(ui.Text7, RealToText(system.x));
-        SetText(ui.Text8, RealToText(system.y));
+        SetText(ui.Text7, RealToText(system->x));
+        SetText(ui.Text8, RealToText(system->y));
         return;
     }
 }
@@ -71,14 +63,23 @@ void Eq_V2_D1::Command4_Click()
     ShowWorking(this, explain());
 }
 
-Working Eq_V2_D1::explain() const
+std::optional<Cramer> Eq_V2_D1::solved() const
 {
     for (const QLineEdit* box : {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6}) {
         if (!IsNumericText(box))
-            return parts::Refusal(QStringLiteral("خطوات الحل بقاعدة كرامر"), text::NotNumeric);
+            return std::nullopt;
     }
-    return Explain(SolveByCramer(ValueOf(ui.Text1), ValueOf(ui.Text2), ValueOf(ui.Text5),
-                                 ValueOf(ui.Text3), ValueOf(ui.Text4), ValueOf(ui.Text6)));
+    // أ س + ب ص = ع and ج س + د ص = ق.
+    return SolveByCramer(ValueOf(ui.Text1), ValueOf(ui.Text2), ValueOf(ui.Text5), ValueOf(ui.Text3),
+                         ValueOf(ui.Text4), ValueOf(ui.Text6));
+}
+
+Working Eq_V2_D1::explain() const
+{
+    const std::optional<Cramer> system = solved();
+    if (!system)
+        return Refusal(text::StepsByCramer, text::NotNumeric);
+    return Explain(*system);
 }
 
 void Eq_V2_D1::Command3_Click()

@@ -6,8 +6,11 @@
 #pragma once
 
 #include "platform/windows.h"
+#include "solvers/cramer.h"
 #include "ui_eq_v2_d1.h"
 #include "working/working.h"
+
+#include <optional>
 
 namespace windows
 {
@@ -19,14 +22,16 @@ class Eq_V2_D1 : public platform::Window
   public:
     Eq_V2_D1();
 
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
+    void Command1_Click(); // "الحل": solves into Text7 and Text8
+    void Command2_Click(); // "عودة": closes the window
+    void Command3_Click(); // "بداية جديدة": empties the boxes
+    void Command4_Click(); // "خطوات الحل": opens the worked solution
 
     Ui::Eq_V2_D1 ui;
 
   private:
+    // The system in the boxes, solved; nothing when a box holds no number.
+    std::optional<solvers::Cramer> solved() const;
     // The worked solution of the boxes as the solve button reads them.
     working::Working explain() const;
 };

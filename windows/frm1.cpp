@@ -3,7 +3,6 @@
 #include "numbers/number_text.h"
 #include "platform/message.h"
 #include "solvers/messages.h"
-#include "solvers/working_parts.h"
 #include "windows/working_window.h"
 
 namespace windows
@@ -42,15 +41,16 @@ QWidget* frm1::setUpForm()
 void frm1::Command1_Click()
 {
     FollowWorking(this, [this] { return explain(); });
-    if (const QString* refusal = refusalOf(readEquations())) {
+    const QString* refusal = nullptr;
+    const std::optional<Elimination> solution = solved(&refusal);
+    if (!solution) {
         ShowMessage(*refusal, style::Error, text::ProgramTitle);
         return;
     }
-    const Elimination solution = Eliminate(system);
-    if (solution.kind != Elimination::Kind::Unique) {
+    if (solution->kind != Elimination::Kind::Unique) {
         // Empty or non-numeric boxes count as 0 and are the likelier cause.
         const QString& why = !allBoxesNumeric() ? text::NotNumeric
-                             : solution.kind == Elimination::Kind::NoSolution
+                             : solution->kind == Elimination::Kind::NoSolution
                                  ? text::ThreeNoSolution
                                  : text::ThreeInfinitelyMany;
         ShowMessage(why, style::Error, text::ProgramTitle);
@@ -58,7 +58,15 @@ void frm1::Command1_Click()
     }
     // At five decimals, rounded once.
     for (int i = 1; i <= 3; ++i)
-        SetText(ans(i), RealToSignedText(solution.sol[i], 5));
+        SetText(ans(i), RealToSignedText(solution->sol[i], 5));
+}
+
+std::optional<Elimination> frm1::solved(const QString** refusal)
+{
+    *refusal = refusalOf(readEquations());
+    if (*refusal)
+        return std::nullopt;
+    return Eliminate(system);
 }
 
 frm1::Reading frm1::readEquations()
@@ -140,14 +148,14 @@ void frm1::Command4_Click()
 
 Working frm1::explain()
 {
-    const QString title = QStringLiteral("خطوات الحل بطريقة الحذف");
-    if (const QString* refusal = refusalOf(readEquations()))
-        return parts::Refusal(title, *refusal);
-    const Elimination solution = Eliminate(system);
+    const QString* refusal = nullptr;
+    const std::optional<Elimination> solution = solved(&refusal);
+    if (!solution)
+        return Refusal(text::StepsByElimination, *refusal);
     const bool numeric = allBoxesNumeric();
-    if (solution.kind != Elimination::Kind::Unique && !numeric)
-        return parts::Refusal(title, text::NotNumeric);
-    Working working = Explain(solution);
+    if (solution->kind != Elimination::Kind::Unique && !numeric)
+        return Refusal(text::StepsByElimination, text::NotNumeric);
+    Working working = Explain(*solution);
     if (!numeric) {
         // The lenient reading, said where the working begins.
         Line note{Line::Style::Step,

@@ -13,6 +13,8 @@
 #include "ui_frm1.h"
 #include "working/working.h"
 
+#include <optional>
+
 namespace windows
 {
 
@@ -23,10 +25,10 @@ class frm1 : public platform::Window
   public:
     frm1();
 
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-    void Command4_Click();
+    void Command1_Click(); // "الحل": solves into ans
+    void Command2_Click(); // "بداية جديدة": empties the boxes
+    void Command3_Click(); // "عودة": closes the window
+    void Command4_Click(); // "خطوات الحل": opens the worked solution
 
     Ui::frm1 ui;
     // Text1(1..3, 5..7, 9..11), b(1..3), ans(1..3); they look into the form,
@@ -43,6 +45,9 @@ class frm1 : public platform::Window
     // The message that ends a solve before any arithmetic, or none.
     static const QString* refusalOf(Reading reading);
     bool allBoxesNumeric() const;
+    // Reads the boxes into the working storage and eliminates; nothing when
+    // the reading stops before any arithmetic, and `refusal` says why.
+    std::optional<solvers::Elimination> solved(const QString** refusal);
     // The worked solution of the boxes as the solve button reads them.
     working::Working explain();
 
