@@ -2,16 +2,12 @@
 // values in the right order, a check that holds, and the words of the window
 // where there is no answer. Widget-free: the solvers' data alone.
 #include "numbers/number_text.h"
-#include "solvers/cramer.h"
-#include "solvers/elimination.h"
-#include "solvers/first_degree.h"
-#include "solvers/quadratic.h"
-#include "tests/support/exact_literal.h"
+#include "tests/support/explained.h"
 
 #include <QRegularExpression>
 #include <QTest>
 
-using testing::Q;
+using testing::Explained;
 using working::Line;
 using working::Working;
 
@@ -29,26 +25,6 @@ QString Readable(const Working& w)
     for (QChar mark : {kIsolate, kPop, kRtlMark})
         text.remove(mark);
     return text;
-}
-
-Working Solve(const QString& kind, const QStringList& numbers)
-{
-    std::vector<numbers::Rational> v;
-    for (const QString& n : numbers)
-        v.push_back(Q(n.toStdString()));
-    if (kind == "first")
-        return solvers::Explain(solvers::SolveFirstDegree(v[0], v[1]));
-    if (kind == "two")
-        return solvers::Explain(solvers::SolveByCramer(v[0], v[1], v[2], v[3], v[4], v[5]));
-    if (kind == "quadratic")
-        return solvers::Explain(solvers::SolveQuadratic(v[0], v[1], v[2]));
-    solvers::System3 s;
-    for (int i = 1; i <= 3; ++i) {
-        for (int j = 1; j <= 3; ++j)
-            s.coef[i][j] = v[static_cast<std::size_t>(4 * (i - 1) + j - 1)];
-        s.rhs[i] = v[static_cast<std::size_t>(4 * i - 1)];
-    }
-    return solvers::Explain(solvers::Eliminate(s));
 }
 
 } // namespace
@@ -162,7 +138,7 @@ class TestWorking : public QObject
         QFETCH(QString, kind);
         QFETCH(QStringList, numbers);
         QFETCH(QStringList, expected);
-        const QString text = Readable(Solve(kind, numbers));
+        const QString text = Readable(Explained(kind, numbers));
         qsizetype from = 0;
         for (const QString& piece : expected) {
             const qsizetype at = text.indexOf(piece, from);
@@ -177,8 +153,8 @@ class TestWorking : public QObject
     // its minus sign and digits never move; every line opens right to left.
     void plainTextKeepsNumbersWhole()
     {
-        const Working w =
-            Solve("three", {"0.1", "-2", "3e-20", "1", "4", "-0.5", "6", "2", "7", "8", "9", "-3"});
+        const Working w = Explained(
+            "three", {"0.1", "-2", "3e-20", "1", "4", "-0.5", "6", "2", "7", "8", "9", "-3"});
         const QString text = working::PlainText(w);
         const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
         for (const QString& line : lines)

@@ -3,6 +3,7 @@
 // solve, copies and saves, closes with its solver window, and stays usable
 // beside the modal three-variable window while nothing else does.
 #include "platform/controls.h"
+#include "platform/layout.h"
 #include "platform/windows.h"
 #include "shell/main.h"
 #include "tests/support/gui_test.h"
@@ -46,6 +47,23 @@ void Type(QLineEdit* box, const QString& text)
 {
     box->clear();
     testing::TypeText(box, text);
+}
+
+// The colour of a line's text as drawn: the pixel that stands out most from
+// the line's background.
+QColor Ink(QLabel* line)
+{
+    const QImage image = line->grab().toImage();
+    const QColor background = line->palette().color(QPalette::Base);
+    QColor ink = background;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (ContrastRatio(pixel, background) > ContrastRatio(ink, background))
+                ink = pixel;
+        }
+    }
+    return ink;
 }
 
 } // namespace
@@ -176,6 +194,34 @@ class TestWorkingWindow : public QObject
         // A folder that cannot be written says why and leaves nothing.
         QVERIFY(!working->savePdf(dir.filePath(QStringLiteral("no/such/folder/x.pdf")), &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // The message at the end keeps reading on its background when the
+    // desktop turns dark while the worked solution is open.
+    void followsAPaletteChange()
+    {
+        const QPalette desktop = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+        auto* window = OpenWindow<windows::Eq_V1_D2>(Show::Modeless);
+        Type(window->ui.Text1, QStringLiteral("1"));
+        Type(window->ui.Text2, QStringLiteral("2"));
+        Type(window->ui.Text3, QStringLiteral("5"));
+        QTest::mouseClick(window->ui.Command4, Qt::LeftButton);
+        WorkingWindow* working = OpenWorking(window);
+        QVERIFY(QTest::qWaitForWindowExposed(working));
+        QLabel* message = nullptr;
+        for (QLabel* line : working->findChildren<QLabel*>()) {
+            if (line->accessibleName() == QStringLiteral("عفواً لا يوجد حل حقيقي لهذه المعادلة !!"))
+                message = line;
+        }
+        QVERIFY(message);
+        const QColor light = Ink(message);
+        QVERIFY(ContrastRatio(light, message->palette().color(QPalette::Base)) >= ReadableContrast);
+        QApplication::setPalette(testing::DarkPalette());
+        QCoreApplication::processEvents();
+        const QColor dark = Ink(message);
+        QVERIFY(dark != light);
+        QVERIFY(ContrastRatio(dark, message->palette().color(QPalette::Base)) >= ReadableContrast);
     }
 
     // A screen reader reads the lines in order, each as its plain text.

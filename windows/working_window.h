@@ -10,8 +10,6 @@
 #include <QString>
 #include <QWidget>
 
-class QPaintDevice;
-class QPainter;
 class QVBoxLayout;
 
 namespace windows
@@ -38,9 +36,6 @@ class WorkingWindow : public QWidget
     // Takes the size its lines need, within most of the screen.
     void fitToContent();
 
-  protected:
-    void changeEvent(QEvent* event) override;
-
   private:
     void save();
     void rebuild();
@@ -63,27 +58,5 @@ template <class Explain> void FollowWorking(QWidget* owner, Explain explain)
     if (WorkingWindow* window = OpenWorking(owner))
         window->setWorking(explain());
 }
-
-// Draws one line of a working: its height and width on `device`, and the
-// line itself with its right edge at `right`. Shared by the window and the
-// PDF, so both draw the same.
-class LinePainter
-{
-  public:
-    LinePainter(const Line& line, const QFont& font, const QPalette& palette, QPaintDevice* device);
-
-    qreal width() const { return width_; }
-    qreal height() const { return ascent_ + descent_; }
-    void paint(QPainter& painter, qreal right, qreal top) const;
-
-  private:
-    const Line& line_;
-    QFont font_;
-    QPalette palette_;
-    QPaintDevice* device_;
-    qreal width_ = 0;
-    qreal ascent_ = 0;
-    qreal descent_ = 0;
-};
 
 } // namespace windows
