@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include "numbers/number_text.h"
+#include "working/plain_text.h"
 
 #include <QSet>
 

@@ -60,11 +60,34 @@ Math Product(const std::vector<Rational>& factors)
     return Math::Row(std::move(items));
 }
 
+namespace
+{
+
+// Whether `step` already shows `value`: the same mathematics, or the same
+// fraction with its minus sign on the numerator rather than before the bar,
+// which reads alike.
+bool Shows(const Math& step, const Math& value)
+{
+    if (step == value)
+        return true;
+    if (step.kind() != Math::Kind::Fraction || value.kind() != Math::Kind::Fraction ||
+        step.negative() || !value.negative())
+        return false;
+    const Math& numerator = step.items()[0];
+    const auto* top = numerator.kind() == Math::Kind::Number
+                          ? std::get_if<Rational>(&numerator.number())
+                          : nullptr;
+    return top && top->sign() < 0 && Math::Value(-*top) == value.items()[0] &&
+           step.items()[1] == value.items()[1];
+}
+
+} // namespace
+
 void AddValue(Working& w, Line line, const Math& name, std::vector<Math> steps,
               const Rational& exact)
 {
     const Math value = Math::Value(exact);
-    const bool shown = !steps.empty() && PlainText(steps.back()) == PlainText(value);
+    const bool shown = !steps.empty() && Shows(steps.back(), value);
     const bool simplified = !steps.empty() && !shown;
     steps.insert(steps.begin(), name);
     if (!shown)

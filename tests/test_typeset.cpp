@@ -344,7 +344,8 @@ class TestTypeset : public QObject
         Line line{Line::Style::Step, {}};
         line << "نقسم الطرفين على" << Math::Fraction(V("3"), V("4")) << ":"
              << Math::Row({S("س"), S("="), V("2")});
-        const typeset::WorkingStyle style{WorkingFont(), Qt::black, Qt::red, Qt::blue, Qt::green};
+        const typeset::WorkingStyle style{WorkingFont(), Qt::black, Qt::red,
+                                          Qt::blue,      Qt::green, {}};
         const typeset::LineLayout layout(line, style, &Device());
         const auto runs = RunsOf(layout.box());
         QCOMPARE(runs.front().text, QStringLiteral("نقسم الطرفين على"));
@@ -356,6 +357,23 @@ class TestTypeset : public QObject
         QVERIFY(colon.right() <= fraction.left() + kSlack);
         QVERIFY(Run(runs, "2").rect().left() < colon.left());
         QVERIFY(layout.height() >= layout.box().ascent);
+    }
+
+    // The numbers are written in the working's style when they are laid out,
+    // a fraction's sign too; symbols keep their own digits.
+    void numbersInTheWorkingsStyle()
+    {
+        working::NumberStyle style;
+        style.digits = working::NumberStyle::Digits::ArabicIndic;
+        style.decimalMark = QChar(0x066B);
+        style.minus = QLatin1Char('-');
+        const typeset::Metrics at(WorkingFont(), &Device(), style);
+        const auto runs = RunsOf(
+            typeset::Layout(Math::Row({Math::Value(Q("-1/3")), S("+"), V("2.5"), S("2")}), at));
+        QStringList texts;
+        for (const Glyphs& g : runs)
+            texts << g.text;
+        QCOMPARE(texts, QStringList({"-", "١", "٣", "+", "٢٫٥", "2"}));
     }
 
     void typicalLinesKeepTheirSizes_data()
@@ -393,7 +411,8 @@ class TestTypeset : public QObject
         QFETCH(std::vector<Size>, sizes);
         const std::vector<Line> lines = TypicalLines(QString::fromUtf8(QTest::currentDataTag()));
         QCOMPARE(lines.size(), sizes.size());
-        const typeset::WorkingStyle style{WorkingFont(), Qt::black, Qt::red, Qt::blue, Qt::green};
+        const typeset::WorkingStyle style{WorkingFont(), Qt::black, Qt::red,
+                                          Qt::blue,      Qt::green, {}};
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const typeset::LineLayout layout(lines[i], style, &Device());
             QVERIFY2(qAbs(layout.width() - sizes[i].width) < 0.01 &&

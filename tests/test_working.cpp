@@ -3,9 +3,12 @@
 // where there is no answer. Widget-free: the solvers' data alone.
 #include "numbers/number_text.h"
 #include "tests/support/explained.h"
+#include "working/plain_text.h"
 
 #include <QRegularExpression>
 #include <QTest>
+
+Q_DECLARE_METATYPE(working::Math)
 
 using testing::Explained;
 using working::Line;
@@ -46,6 +49,8 @@ class TestWorking : public QObject
             "نقسم الطرفين على 4: س = 6/4 = 1.5", "4 × 1.5 + (−6) = 6 + (−6) = 0 ✓"};
         QTest::newRow("a third") << "first" << QStringList{"3", "1"} << QStringList{
             "س = −1/3", "القيمة التقريبية: س ≈ −0.333333333333333", "3 × (−1/3) + 1 = −1 + 1 = 0 ✓"};
+        QTest::newRow("a third, already in lowest terms") << "first" << QStringList{"3", "1"} << QStringList{
+            "نقسم الطرفين على 3: س = −1/3\n"};
         QTest::newRow("simplified") << "first" << QStringList{"6", "-4"} << QStringList{
             "س = 4/6 = 2/3 (في أبسط صورة)", "س ≈ 0.666666666666667"};
         QTest::newRow("tenths") << "first" << QStringList{"0.1", "-0.3"} << QStringList{
@@ -147,6 +152,68 @@ class TestWorking : public QObject
             from = at + piece.size();
         }
         QVERIFY2(!text.contains(QStringLiteral("✗")), qPrintable(text));
+    }
+
+    // Every number of a working is written by one function, in the style
+    // asked for; the default is the program's own. Symbols keep their
+    // digits: they are letters of the working.
+    void numbersAreWrittenInTheirStyle_data()
+    {
+        QTest::addColumn<working::Math>("math");
+        QTest::addColumn<QString>("ours");
+        QTest::addColumn<QString>("arabicIndic");
+        const auto Q = [](const char* text) { return testing::Q(text); };
+        using working::Math;
+        QTest::newRow("a decimal") << Math::Value(Q("-2.5")) << "⁦−2.5⁩"
+                                   << "⁦−٢٫٥⁩";
+        QTest::newRow("an exponent") << Math::Value(Q("-1.5e-5")) << "⁦−1.5E-05⁩"
+                                     << "⁦−١٫٥E-٠٥⁩";
+        QTest::newRow("a fraction") << Math::Value(Q("-1/3")) << "⁦−1/3⁩"
+                                    << "⁦−١/٣⁩";
+        QTest::newRow("a decimal as its window shows it")
+            << Math::Decimal(Q("2/3")) << "⁦0.666666666666667⁩"
+            << "⁦٠٫٦٦٦٦٦٦٦٦٦٦٦٦٦٦٧⁩";
+        QTest::newRow("a box's own text") << Math::Shown(" -.33333") << "⁦−.33333⁩"
+                                          << "⁦−٫٣٣٣٣٣⁩";
+        QTest::newRow("a root") << Math::Root(Math::Value(Q("10"))) << "⁦√10⁩"
+                                << "⁦√١٠⁩";
+        QTest::newRow("symbol digits stay")
+            << Math::Row({Math::Subscript(Math::Symbol("س"), Math::Symbol("1")), Math::Symbol("="),
+                          Math::Fraction(Math::Symbol("−ب"),
+                                         Math::Row({Math::Symbol("٢"), Math::Symbol("أ")}))})
+            << "س₁ = −ب ÷ (٢ أ)"
+            << "س₁ = −ب ÷ (٢ أ)";
+    }
+
+    void numbersAreWrittenInTheirStyle()
+    {
+        QFETCH(working::Math, math);
+        QFETCH(QString, ours);
+        QFETCH(QString, arabicIndic);
+        QCOMPARE(working::PlainText(math), ours);
+        working::NumberStyle style;
+        style.digits = working::NumberStyle::Digits::ArabicIndic;
+        style.decimalMark = QChar(0x066B);
+        QCOMPARE(working::PlainText(math, style), arabicIndic);
+    }
+
+    // "Already shown" is a question of the mathematics, not of its text: a
+    // value equals the same value written alike, never a box's text or a
+    // fraction drawn another way.
+    void equalMathematics()
+    {
+        using testing::Q;
+        using working::Math;
+        QVERIFY(Math::Value(Q("1.5")) == Math::Value(Q("3/2")));
+        QVERIFY(Math::Value(Q("-1/3")) == Math::Value(Q("-2/6")));
+        QVERIFY(!(Math::Value(Q("2")) == Math::Shown("2")));
+        QVERIFY(!(Math::Value(Q("2")) == Math::Decimal(Q("2"))));
+        QVERIFY(
+            !(Math::Value(Q("-1/3")) == Math::Fraction(Math::Value(Q("-1")), Math::Value(Q("3")))));
+        QVERIFY(!(Math::Row({Math::Value(Q("1")), Math::Symbol("+")}) ==
+                  Math::Row({Math::Value(Q("1")), Math::Symbol("−")})));
+        QVERIFY(Math::Determinant(Math::Value(1), Math::Value(2), Math::Value(3), Math::Value(4)) ==
+                Math::Determinant(Math::Value(1), Math::Value(2), Math::Value(3), Math::Value(4)));
     }
 
     // Every number in the copied text is a left-to-right isolate, so that

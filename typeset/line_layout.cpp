@@ -1,5 +1,7 @@
 #include "typeset/line_layout.h"
 
+#include "working/plain_text.h"
+
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -40,7 +42,7 @@ LineLayout::LineLayout(const Line& line, const WorkingStyle& style, const QPaint
 {
     const QFont font = StyledFont(style.font, line.style);
     const QFontMetricsF fm(font, device);
-    const Metrics metrics(font, device);
+    const Metrics metrics(font, device, style.numbers);
     const qreal space = fm.horizontalAdvance(QLatin1Char(' '));
     // Each piece once, with the space before it; then placed from the right.
     std::vector<Box> pieces;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "typeset/math_layout.h"
+#include "working/number_style.h"
 #include "working/working.h"
 
 #include <QColor>
@@ -23,6 +24,7 @@ struct WorkingStyle {
     QColor message; // the window's own words for why there is no answer
     QColor aside;   // what lies outside the real numbers
     QColor check;   // the tick of a check that holds
+    working::NumberStyle numbers;
 
     QColor ink(working::Line::Style style) const;
 };

@@ -79,8 +79,8 @@ Box LayoutFraction(const Math& m, const Metrics& at)
     const qreal line = at.line();
     Box box;
     qreal barLeft = 0;
-    if (!m.text().isEmpty()) {
-        const Box sign = LayoutText(m.text(), at, Qt::LeftToRight);
+    if (m.negative()) {
+        const Box sign = LayoutText(QString(at.numbers().minus), at, Qt::LeftToRight);
         box.add(sign, {0, 0});
         barLeft = sign.width + gap;
     }
@@ -244,8 +244,9 @@ QFont Scaled(QFont font, qreal scale)
 
 } // namespace
 
-Metrics::Metrics(const QFont& font, const QPaintDevice* device, qreal scale)
-    : base_(font), device_(device), scale_(scale), font_(Scaled(font, scale)),
+Metrics::Metrics(const QFont& font, const QPaintDevice* device, const working::NumberStyle& numbers,
+                 qreal scale)
+    : base_(font), device_(device), numbers_(numbers), scale_(scale), font_(Scaled(font, scale)),
       metrics_(font_, device), em_(metrics_.height() * kEm),
       line_(std::max(1.0, metrics_.lineWidth())), axis_(metrics_.strikeOutPos())
 {
@@ -291,7 +292,7 @@ Box Layout(const Math& m, const Metrics& at)
 {
     switch (m.kind()) {
     case Math::Kind::Number:
-        return LayoutText(m.text(), at, Qt::LeftToRight);
+        return LayoutText(working::NumberText(m.number(), at.numbers()), at, Qt::LeftToRight);
     case Math::Kind::Symbol:
         return LayoutText(m.text(), at, Qt::RightToLeft);
     case Math::Kind::Row:

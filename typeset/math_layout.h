@@ -7,6 +7,7 @@
 // left to right, so that a minus sign stays at the left of its digits.
 #pragma once
 
+#include "working/number_style.h"
 #include "working/working.h"
 
 #include <QColor>
@@ -67,15 +68,18 @@ struct Box {
 };
 
 // The font a piece is set in, at a scale of the line's font, and the
-// measures taken from it on the device it is drawn on.
+// measures taken from it on the device it is drawn on; and how its numbers
+// are written.
 class Metrics
 {
   public:
-    Metrics(const QFont& font, const QPaintDevice* device, qreal scale = 1);
+    Metrics(const QFont& font, const QPaintDevice* device, const working::NumberStyle& numbers = {},
+            qreal scale = 1);
 
     // The same line's font at another scale of it.
-    Metrics at(qreal scale) const { return {base_, device_, scale}; }
+    Metrics at(qreal scale) const { return {base_, device_, numbers_, scale}; }
 
+    const working::NumberStyle& numbers() const { return numbers_; }
     qreal scale() const { return scale_; }
     const QFont& font() const { return font_; }
     const QFontMetricsF& metrics() const { return metrics_; }
@@ -89,6 +93,7 @@ class Metrics
   private:
     QFont base_;
     const QPaintDevice* device_;
+    working::NumberStyle numbers_;
     qreal scale_;
     QFont font_;
     QFontMetricsF metrics_;

@@ -41,9 +41,12 @@ namespace
 typeset::WorkingStyle StyleFor(const QPalette& palette)
 {
     const QColor background = palette.color(QPalette::Base);
-    return {LayoutFont(QStringLiteral("Times New Roman,13")), palette.color(QPalette::Text),
-            ReadableOn(QColor(192, 0, 0), background), ReadableOn(QColor(80, 80, 140), background),
-            ReadableOn(QColor(0, 128, 0), background)};
+    return {LayoutFont(QStringLiteral("Times New Roman,13")),
+            palette.color(QPalette::Text),
+            ReadableOn(QColor(192, 0, 0), background),
+            ReadableOn(QColor(80, 80, 140), background),
+            ReadableOn(QColor(0, 128, 0), background),
+            working::NumberStyle{}};
 }
 
 // The text a screen reader reads: the plain text without its direction

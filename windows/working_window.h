@@ -5,6 +5,7 @@
 // usable while everything else waits.
 #pragma once
 
+#include "working/plain_text.h"
 #include "working/working.h"
 
 #include <QString>

@@ -2,8 +2,6 @@
 
 #include "numbers/number_text.h"
 
-#include <QStringList>
-
 #include <algorithm>
 #include <utility>
 
@@ -12,54 +10,36 @@ namespace working
 
 using numbers::ExactText;
 using numbers::Rational;
-using numbers::RealToText;
 using numbers::Surd;
 
 namespace
 {
 
-// The digits of a decimal in the working: few enough to read, enough for
-// every exact value a school exercise gives.
-constexpr int kExactDigits = 30;
-
-const QChar kMinus(0x2212);
-const QChar kLeftToRightIsolate(0x2066);
-const QChar kPopIsolate(0x2069);
-const QChar kRightToLeftMark(0x200F);
-
-// A box writes "-"; the working writes the minus sign of mathematics before
-// a number, and keeps the exponent as the box writes it: "−2.5E-05".
-QString WithMinusSign(QString text)
+bool SameNumber(const Number& a, const Number& b)
 {
-    if (text.startsWith(QLatin1Char('-')))
-        text[0] = kMinus;
-    return text;
-}
-
-QString Isolated(const QString& text)
-{
-    return kLeftToRightIsolate + text + kPopIsolate;
-}
-
-// What needs no parentheses around it in a quotient.
-bool IsSimple(const Math& m)
-{
-    return m.kind() == Math::Kind::Number || m.kind() == Math::Kind::Symbol ||
-           (m.kind() == Math::Kind::Root && IsSimple(m.items()[0]));
+    if (a.index() != b.index())
+        return false;
+    if (const auto* exact = std::get_if<Rational>(&a))
+        return *exact == std::get<Rational>(b);
+    if (const auto* rounded = std::get_if<Surd>(&a)) {
+        const Surd& other = std::get<Surd>(b);
+        return rounded->rational() == other.rational() &&
+               rounded->coefficient() == other.coefficient() &&
+               rounded->radicand() == other.radicand();
+    }
+    return std::get<QString>(a) == std::get<QString>(b);
 }
 
 } // namespace
 
 Math Math::Value(const Rational& value)
 {
-    if (const auto text = ExactText(value, kExactDigits))
-        return Math(Kind::Number, WithMinusSign(*text));
-    const auto numerator = ExactText(value.abs().numerator(), kExactDigits);
-    const auto denominator = ExactText(value.denominator(), kExactDigits);
-    if (numerator && denominator) {
-        return Fraction(Math(Kind::Number, *numerator), Math(Kind::Number, *denominator),
-                        value.sign() < 0);
-    }
+    if (ExactText(value, kExactDigits))
+        return Math(value);
+    const Rational numerator = value.abs().numerator();
+    const Rational denominator = value.denominator();
+    if (ExactText(numerator, kExactDigits) && ExactText(denominator, kExactDigits))
+        return Fraction(Math(numerator), Math(denominator), value.sign() < 0);
     return Row({Symbol(QStringLiteral("≈")), Decimal(value)});
 }
 
@@ -71,12 +51,12 @@ Math Math::Term(const Rational& value)
 
 Math Math::Decimal(const Surd& value)
 {
-    return Math(Kind::Number, WithMinusSign(RealToText(value)));
+    return Math(value);
 }
 
 Math Math::Shown(const QString& boxText)
 {
-    return Math(Kind::Number, WithMinusSign(boxText.trimmed()));
+    return Math(boxText.trimmed());
 }
 
 Math Math::Symbol(const QString& text)
@@ -93,8 +73,9 @@ Math Math::Row(std::vector<Math> items)
 
 Math Math::Fraction(Math numerator, Math denominator, bool negative)
 {
-    return Math(Kind::Fraction, negative ? QString(kMinus) : QString(),
-                {std::move(numerator), std::move(denominator)});
+    Math m(Kind::Fraction, {}, {std::move(numerator), std::move(denominator)});
+    m.negative_ = negative;
+    return m;
 }
 
 Math Math::Root(Math radicand)
@@ -135,6 +116,14 @@ Math Math::Table(std::vector<std::vector<Math>> rows, int separatorBefore)
     return m;
 }
 
+bool operator==(const Math& a, const Math& b)
+{
+    if (a.kind_ != b.kind_ || a.text_ != b.text_ || a.negative_ != b.negative_ ||
+        a.columns_ != b.columns_ || a.separator_ != b.separator_ || a.items_ != b.items_)
+        return false;
+    return a.kind_ != Math::Kind::Number || SameNumber(*a.number_, *b.number_);
+}
+
 Line& Line::operator<<(const QString& words)
 {
     pieces.emplace_back(words);
@@ -156,110 +145,6 @@ Line& Working::add(Line::Style style)
 {
     lines.push_back(Line{style, {}});
     return lines.back();
-}
-
-QString PlainText(const Math& math)
-{
-    const auto& items = math.items();
-    switch (math.kind()) {
-    case Math::Kind::Number:
-        return Isolated(math.text());
-    case Math::Kind::Symbol:
-        return math.text();
-    case Math::Kind::Row: {
-        QStringList parts;
-        for (const Math& item : items)
-            parts << PlainText(item);
-        return parts.join(QLatin1Char(' '));
-    }
-    case Math::Kind::Fraction: {
-        const Math& numerator = items[0];
-        const Math& denominator = items[1];
-        if (numerator.kind() == Math::Kind::Number && denominator.kind() == Math::Kind::Number)
-            return Isolated(math.text() + numerator.text() + QLatin1Char('/') + denominator.text());
-        auto part = [](const Math& m) {
-            return IsSimple(m) ? PlainText(m) : QLatin1Char('(') + PlainText(m) + QLatin1Char(')');
-        };
-        const QString quotient = part(numerator) + QStringLiteral(" ÷ ") + part(denominator);
-        return math.text().isEmpty() ? quotient
-                                     : math.text() + QLatin1Char('(') + quotient + QLatin1Char(')');
-    }
-    case Math::Kind::Root: {
-        const Math& radicand = items[0];
-        if (radicand.kind() == Math::Kind::Number)
-            return Isolated(QStringLiteral("√") + radicand.text());
-        if (radicand.kind() == Math::Kind::Symbol)
-            return QStringLiteral("√") + radicand.text();
-        return QStringLiteral("√(") + PlainText(radicand) + QLatin1Char(')');
-    }
-    case Math::Kind::Power: {
-        const QString exponent = items[1].text();
-        static const QString digits = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
-        QString raised;
-        for (QChar c : exponent)
-            raised += c.isDigit() ? digits[c.digitValue()] : c;
-        return PlainText(items[0]) + raised;
-    }
-    case Math::Kind::Subscript: {
-        static const QString digits = QStringLiteral("₀₁₂₃₄₅₆₇₈₉");
-        QString lowered;
-        for (QChar c : items[1].text())
-            lowered += c.isDigit() ? digits[c.digitValue()] : c;
-        return PlainText(items[0]) + lowered;
-    }
-    case Math::Kind::Parentheses:
-        return QLatin1Char('(') + PlainText(items[0]) + QLatin1Char(')');
-    case Math::Kind::Determinant:
-        return QStringLiteral("| ") + PlainText(items[0]) + QStringLiteral("  ") +
-               PlainText(items[1]) + QStringLiteral(" ; ") + PlainText(items[2]) +
-               QStringLiteral("  ") + PlainText(items[3]) + QStringLiteral(" |");
-    case Math::Kind::Table: {
-        QStringList rows;
-        for (const Math& row : items) {
-            QString line = QStringLiteral("|");
-            int column = 0;
-            for (const Math& cell : row.items()) {
-                ++column;
-                line += QLatin1Char(' ') + PlainText(cell) + QStringLiteral(" |");
-                if (column + 1 == math.separatorBefore())
-                    line += QLatin1Char('|');
-            }
-            rows << line;
-        }
-        return rows.join(QStringLiteral("\n") + kRightToLeftMark);
-    }
-    }
-    return {};
-}
-
-bool StartsWithPunctuation(const QString& words)
-{
-    static const QString marks = QStringLiteral(":.،؛!؟)");
-    return !words.isEmpty() && marks.contains(words.front());
-}
-
-QString PlainText(const Line& line)
-{
-    QString text = kRightToLeftMark;
-    bool first = true;
-    for (const Line::Piece& piece : line.pieces) {
-        const auto* words = std::get_if<QString>(&piece);
-        if (!first && !(words && StartsWithPunctuation(*words)))
-            text += QLatin1Char(' ');
-        text += words ? *words : PlainText(std::get<Math>(piece));
-        first = false;
-    }
-    return text;
-}
-
-QString PlainText(const Working& working)
-{
-    QStringList lines;
-    if (!working.title.isEmpty())
-        lines << kRightToLeftMark + working.title;
-    for (const Line& line : working.lines)
-        lines << PlainText(line);
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 } // namespace working

@@ -1,7 +1,9 @@
 // The worked solution as data: lines of Arabic words and pieces of
 // mathematics holding exact values. The solvers build it (solvers/*_working),
-// the worked-solution window draws it, and the copied text and the PDF come
-// from the same data, so the three never disagree. Widget-free.
+// the typesetter draws it (typeset/), its plain text is copied
+// (working/plain_text.h), and the PDF comes from the same data, so the three
+// never disagree. A number stays a value until one of them writes it
+// (working/number_style.h). Widget-free.
 //
 // Mathematics reads right to left, as the equations of the windows do: the
 // first item of a row stands at the right. Inside it, each number reads left
@@ -9,10 +11,12 @@
 #pragma once
 
 #include "numbers/exact.h"
+#include "working/number_style.h"
 
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -24,7 +28,7 @@ class Math
   public:
     enum class Kind {
         Row,         // items, right to left
-        Number,      // digits, a point, an exponent: left to right
+        Number,      // a value, written left to right
         Symbol,      // a letter or a sign: س, +, =, ×, Δ
         Fraction,    // numerator over denominator
         Root,        // the radical with its bar over the radicand
@@ -61,22 +65,35 @@ class Math
     static Math Table(std::vector<std::vector<Math>> rows, int separatorBefore = 0);
 
     Kind kind() const { return kind_; }
+    // A symbol's text.
     const QString& text() const { return text_; }
+    // A number's value; only for Kind::Number.
+    const working::Number& number() const { return *number_; }
+    // A fraction with its minus sign at the left of the bar.
+    bool negative() const { return negative_; }
     const std::vector<Math>& items() const { return items_; }
     int columns() const { return columns_; }
     int separatorBefore() const { return separator_; }
+
+    // The same mathematics: the same kinds, symbols, numbers and signs in
+    // the same places. Numbers are equal when they are held alike and are
+    // equal: a value is never the box text that writes it.
+    friend bool operator==(const Math& a, const Math& b);
 
   private:
     Math(Kind kind, QString text = {}, std::vector<Math> items = {})
         : kind_(kind), text_(std::move(text)), items_(std::move(items))
     {
     }
+    explicit Math(working::Number number) : kind_(Kind::Number), number_(std::move(number)) {}
 
     Kind kind_ = Kind::Row;
     QString text_;
+    std::optional<working::Number> number_;
     std::vector<Math> items_;
     int columns_ = 0;
     int separator_ = 0;
+    bool negative_ = false;
 };
 
 // One line of the working: words and mathematics, right to left.
@@ -105,15 +122,5 @@ struct Working {
 
     Line& add(Line::Style style = Line::Style::Step);
 };
-
-// Plain text that reads well when pasted: a right-to-left mark opens each
-// line, and every number and fraction is a left-to-right isolate, so that
-// neither its sign nor its digits move; the mathematics keeps the order of
-// the drawing.
-QString PlainText(const Math& math);
-// Punctuation that follows what stands before it with no space: ":" "،" ".".
-bool StartsWithPunctuation(const QString& words);
-QString PlainText(const Line& line);
-QString PlainText(const Working& working);
 
 } // namespace working
