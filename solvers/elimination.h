@@ -62,4 +62,9 @@ Elimination Eliminate(const System3& system);
 // the solutions with their free unknowns.
 working::Working Explain(const Elimination& elimination);
 
+// Opens the working with how the boxes were read, when one was empty or did
+// not hold a number: the window reads such a box as 0, or as the number it
+// begins with.
+void SayLenientReading(working::Working& working);
+
 } // namespace solvers

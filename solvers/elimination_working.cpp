@@ -226,4 +226,12 @@ working::Working Explain(const Elimination& e)
     return w;
 }
 
+void SayLenientReading(Working& working)
+{
+    Line note{Line::Style::Step,
+              {QStringLiteral("خانة فارغة أو لا تبدأ بعدد تُقرأ صفراً، "
+                              "وخانة تبدأ بعدد تُقرأ ذلك العدد.")}};
+    working.lines.insert(working.lines.begin(), note);
+}
+
 } // namespace solvers

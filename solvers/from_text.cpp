@@ -14,7 +14,6 @@ namespace solvers
 {
 
 using numbers::Rational;
-using working::Line;
 using working::Working;
 
 namespace
@@ -121,13 +120,8 @@ TextSolve System3From(const QStringList& texts)
         return Refused(title, text::NotNumeric);
     }
     Working working = Explain(solution);
-    if (!numeric) {
-        // The lenient reading, said where the working begins.
-        Line note{Line::Style::Step,
-                  {QStringLiteral("خانة فارغة أو لا تبدأ بعدد تُقرأ صفراً، "
-                                  "وخانة تبدأ بعدد تُقرأ ذلك العدد.")}};
-        working.lines.insert(working.lines.begin(), note);
-    }
+    if (!numeric)
+        SayLenientReading(working);
     QString refusal;
     if (solution.kind == Elimination::Kind::NoSolution)
         refusal = text::ThreeNoSolution;

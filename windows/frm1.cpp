@@ -156,13 +156,8 @@ Working frm1::explain()
     if (solution->kind != Elimination::Kind::Unique && !numeric)
         return Refusal(text::StepsByElimination, text::NotNumeric);
     Working working = Explain(*solution);
-    if (!numeric) {
-        // The lenient reading, said where the working begins.
-        Line note{Line::Style::Step,
-                  {QStringLiteral("خانة فارغة أو لا تبدأ بعدد تُقرأ صفراً، "
-                                  "وخانة تبدأ بعدد تُقرأ ذلك العدد.")}};
-        working.lines.insert(working.lines.begin(), note);
-    }
+    if (!numeric)
+        SayLenientReading(working);
     return working;
 }
 
