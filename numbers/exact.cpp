@@ -147,11 +147,12 @@ struct Irrational {
         return e;
     }
 
-    // floor(x) for x > 0.
-    mpz_class floor() const
+    // floor(x) for x > 0 below 10^digits: guessed with a margin beyond
+    // every digit, so that the guess is off by one at most.
+    mpz_class floor(long long digits) const
     {
         mpfr_t approx;
-        mpfr_init2(approx, kGuessBits);
+        mpfr_init2(approx, kGuessBits + static_cast<mpfr_prec_t>(digits) * 10 / 3);
         approximate(approx);
         mpz_class guess;
         mpfr_get_z(guess.get_mpz_t(), approx, MPFR_RNDD);
@@ -531,12 +532,13 @@ DecimalDigits Round(const Surd& x, int significant, std::optional<int> decimals)
         Irrational t{
             A::q(magnitude.rational()), A::q(magnitude.coefficient()), {}, A::m(magnitude)};
         t.q2m = t.q * t.q * mpq_class(t.m);
-        k = place(t.floorLog10());
+        const long long e = t.floorLog10();
+        k = place(e);
         const mpq_class scale = A::q(TenTo(k));
         t.p = t.p * scale + mpq_class(1, 2);
         t.q *= scale;
         t.q2m *= scale * scale;
-        m = t.floor();
+        m = t.floor(std::max(e + k + 1, 1LL));
     }
     if (m == 0)
         return result; // rounds to zero: no sign

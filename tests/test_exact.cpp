@@ -9,6 +9,7 @@
 #include <mpfr.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -333,6 +334,16 @@ class TestExact : public QObject
         QCOMPARE(Text(Round(S("0", "1", "2"), 15, 5)), QStringLiteral("1.41421E0"));
         QCOMPARE(Text(Round(Q("12345678901.234549"), 15, 5)),
                  QStringLiteral("1.23456789012345E10"));
+        // Far beyond the precision of a first guess, a surd is still
+        // rounded correctly, and at once.
+        const int all = std::numeric_limits<int>::max();
+        QCOMPARE(Text(Round(S("0", "1", "2"), all, 100)),
+                 QStringLiteral("1.4142135623730950488016887242096980785696718753769480731766797379"
+                                "907324784621070388503875343276415727E0"));
+        QCOMPARE(
+            Text(Round(S("1", "-1/2", "10"), all, 60)),
+            QStringLiteral("-5.81138830084189665999446772216359266859777569662608413428752E-1"));
+        QCOMPARE(Round(S("0", "1", "3"), all, 40000).digits.size(), std::size_t{40001});
     }
 };
 
