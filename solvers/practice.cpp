@@ -83,17 +83,32 @@ Math BaseOf(const SurdSum& v)
     return Math::Parentheses(ValueOf(v));
 }
 
-// One term c × factor of a substitution: the factor as substituted (none
-// for a constant), as computed (a power worked out), and its value.
+// One term c × factor of a substitution; the factor is a value, the square
+// of a value, or none (a constant).
 struct Substituted {
     Rational coefficient;
-    std::optional<Math> written;
-    std::optional<Math> computed;
-    SurdSum value;
+    SurdSum value; // of the factor; 1 for a constant
+    bool constant = false;
+    std::optional<SurdSum> squareOf;
 };
 
+Substituted Constant(const Rational& c)
+{
+    return {c, SurdSum(Rational(1)), true, std::nullopt};
+}
+
+Substituted Times(const Rational& c, const SurdSum& x)
+{
+    return {c, x, false, std::nullopt};
+}
+
+Substituted TimesSquare(const Rational& c, const SurdSum& x)
+{
+    return {c, x * x, false, x};
+}
+
 // c₁ × f₁ + c₂ × f₂ + …, as a teacher writes it: no zero term, no factor
-// 1, "− 5 × 3" rather than "+ (−5) × 3".
+// 1, "− 5 × 3" rather than "+ (−5) × 3". `computed`: a square worked out.
 Math SignedSum(const std::vector<Substituted>& terms, bool computed)
 {
     std::vector<Math> items;
@@ -104,19 +119,17 @@ Math SignedSum(const std::vector<Substituted>& terms, bool computed)
         if (!first)
             items.push_back(S(t.coefficient.sign() < 0 ? "−" : "+"));
         const Rational c = first ? t.coefficient : t.coefficient.abs();
-        const std::optional<Math>& factor = computed && t.computed ? t.computed : t.written;
-        if (!factor) {
+        if (t.constant) {
             items.push_back(Math::Value(c));
-        } else if (c == Rational(1)) {
-            items.push_back(*factor);
-        } else if (c == Rational(-1)) {
-            items.push_back(S("−"));
-            items.push_back(*factor);
-        } else {
-            items.push_back(Math::Value(c));
-            items.push_back(S("×"));
-            items.push_back(*factor);
+            continue;
         }
+        Math factor =
+            t.squareOf && !computed ? Math::Power(BaseOf(*t.squareOf), S("2")) : TermOf(t.value);
+        if (c == Rational(-1))
+            items.push_back(S("−"));
+        else if (!(c == Rational(1)))
+            items.insert(items.end(), {Math::Value(c), S("×")});
+        items.push_back(std::move(factor));
     }
     if (items.empty())
         return Math::Value(0);
@@ -146,11 +159,29 @@ Math SumOfProducts(const std::vector<Substituted>& terms)
     return Math::Row(std::move(items));
 }
 
-// The chain "substituted = computed = products = total", each step only
-// when it differs from the one before; and the total.
-std::pair<Math, SurdSum> Substitution(const std::vector<Substituted>& terms)
+SurdSum Total(const std::vector<Substituted>& terms)
 {
     SurdSum total;
+    for (const Substituted& t : terms)
+        total = total + SurdSum(t.coefficient) * t.value;
+    return total;
+}
+
+// Whether the working writes the value exactly: no more than its 30
+// digits, no "≈".
+bool WrittenExactly(const SurdSum& v)
+{
+    // Fewer than 30 digits above and below: at once.
+    if (v.isRational() && v.bits() <= 96)
+        return true;
+    return !working::PlainText(ValueOf(v)).contains(u'≈');
+}
+
+// The chain "substituted = computed = products = total", each step only
+// when it differs from the one before; nothing when a number in it would
+// only be written rounded.
+std::optional<Math> Substitution(const std::vector<Substituted>& terms, const SurdSum& total)
+{
     // The products are the total already when no two of them add up:
     // "2√2 + 1" is not written again as "1 + 2√2".
     bool added = false;
@@ -158,10 +189,8 @@ std::pair<Math, SurdSum> Substitution(const std::vector<Substituted>& terms)
     for (const Substituted& t : terms) {
         if (t.coefficient.isZero())
             continue;
-        const SurdSum product = SurdSum(t.coefficient) * t.value;
-        added = added || !OnePart(product);
+        added = added || !OnePart(SurdSum(t.coefficient) * t.value);
         ++products;
-        total = total + product;
     }
     const int parts = (total.rational().isZero() ? 0 : 1) + static_cast<int>(total.rootCount());
     added = added || parts != products;
@@ -175,17 +204,35 @@ std::pair<Math, SurdSum> Substitution(const std::vector<Substituted>& terms)
         if (working::PlainText(steps.back()) != working::PlainText(value))
             steps.push_back(std::move(value));
     }
-    return {Chain(std::move(steps)), total};
+    Math chain = Chain(std::move(steps));
+    if (working::PlainText(chain).contains(u'≈'))
+        return std::nullopt;
+    return chain;
 }
 
-Substituted Constant(const Rational& c)
+// Appends the substitution to the line and gives its total. Where a value
+// is too long to be written exactly (`exactly` false), or a number of the
+// chain would be, only what the left side becomes.
+SurdSum AddSubstitution(Line& line, const std::vector<Substituted>& terms, bool exactly)
 {
-    return {c, std::nullopt, std::nullopt, SurdSum(Rational(1))};
+    const SurdSum total = Total(terms);
+    std::optional<Math> chain;
+    if (exactly)
+        chain = Substitution(terms, total);
+    if (chain)
+        line << *chain;
+    else
+        line << "يصير الطرف الأيمن" << ValueOf(total);
+    return total;
 }
 
-Substituted Times(const Rational& c, const SurdSum& x)
+// "بالتعويض: … وليس 0", for an equation whose right side is 0, at x.
+Line Substituted0(const std::vector<Substituted>& terms, const SurdSum& x)
 {
-    return {c, TermOf(x), std::nullopt, x};
+    Line line{Line::Style::Step, {}};
+    line << "بالتعويض:";
+    AddSubstitution(line, terms, WrittenExactly(x));
+    return line << "وليس" << Math::Value(0);
 }
 
 // ---- Words
@@ -320,32 +367,30 @@ Rational TenToMinus(int n)
     return Rational::FromDecimal(false, "1", -n);
 }
 
-Rational Rounded(const Surd& x, int places)
-{
-    const numbers::DecimalDigits d = numbers::Round(x, std::numeric_limits<int>::max(), places);
-    return Rational::FromDecimal(d.negative, d.digits,
-                                 d.exp10 - static_cast<long long>(d.digits.size()));
-}
-
 // |d − x| ≤ ½·10⁻ⁿ
 bool RightTo(const Surd& error, int n)
 {
     return (error * 2 - Surd(TenToMinus(n))).sign() <= 0;
 }
 
-// A lone decimal d that is not x, graded as a rounded value of x.
+// A lone decimal d of k places that is not x, graded as a rounded value of
+// x. All exact: no digits of x are written out.
 void GradeRounded(BoxCheck& box, const Rational& d, int k, const Surd& x)
 {
-    if (x.isRational() && Rounded(x, k) == x.rational())
+    const Rational unit = TenToMinus(k);
+    if (x.isRational() && (x.rational() / unit).isInteger())
         return; // the answer writes no more places: nothing to round
-    if (d == Rounded(x, k)) {
+    Surd error = Surd(d) - x;
+    if (error.sign() < 0)
+        error = -error;
+    // Rounded at the last place: within half a unit of it, or at exactly
+    // half (x rational then) and away from zero.
+    const int half = (error * 2 - Surd(unit)).sign();
+    if (half < 0 || (half == 0 && d.abs() > x.rational().abs())) {
         box.verdict = Verdict::Rounded;
         box.places = box.rightPlaces = k;
         return;
     }
-    Surd error = Surd(d) - x;
-    if (error.sign() < 0)
-        error = -error;
     // 2|d − x| ≈ 0.digits × 10^exp10, so n is −exp10 or one more.
     const numbers::DecimalDigits size = numbers::Round(error * 2, 1);
     long long n = std::min<long long>(k - 1, 1 - size.exp10);
@@ -361,7 +406,7 @@ void GradeRounded(BoxCheck& box, const Rational& d, int k, const Surd& x)
     const Rational cut = d.abs();
     box.truncated = (d.sign() == 0 || d.sign() == x.sign()) &&
                     (magnitude - Surd(cut)).sign() >= 0 &&
-                    (magnitude - Surd(cut + TenToMinus(k))).sign() < 0;
+                    (magnitude - Surd(cut + unit)).sign() < 0;
 }
 
 // A value compared with the answer x: its verdict, without lines.
@@ -470,15 +515,16 @@ bool AddSubstitutions(std::vector<Line>& lines,
                       const std::vector<SurdSum>& values)
 {
     lines.push_back(Line{Line::Style::Step, {}} << "بالتعويض في المعادلات:");
+    const bool exactly = std::all_of(values.begin(), values.end(), WrittenExactly);
     bool all = true;
     for (std::size_t i = 0; i < equations.size(); ++i) {
         const auto& [row, rhs] = equations[i];
         std::vector<Substituted> terms;
         for (std::size_t j = 0; j < row.size(); ++j)
             terms.push_back(Times(row[j], values[j]));
-        auto [chain, total] = Substitution(terms);
         Line line{Line::Style::Step, {}};
-        line << kEquationNames[i + 1] << chain;
+        line << kEquationNames[i + 1];
+        const SurdSum total = AddSubstitution(line, terms, exactly);
         if (total == SurdSum(rhs)) {
             line.style = Line::Style::Check;
             line << S("✓");
@@ -626,9 +672,8 @@ PracticeCheck CheckAnswers(const FirstDegree& e, const QString& text)
     }
     BoxCheck box = Grade(a, e.x);
     Describe(box, name, [&e](BoxCheck& b) {
-        auto [chain, total] = Substitution({Times(e.a, b.answer.value), Constant(e.b)});
-        b.lines.push_back(Line{Line::Style::Step, {}} << "بالتعويض:" << chain << "وليس"
-                                                      << Math::Value(0));
+        const SurdSum& x = b.answer.value;
+        b.lines.push_back(Substituted0({Times(e.a, x), Constant(e.b)}, x));
     });
     check.boxes.push_back(std::move(box));
     return check;
@@ -677,13 +722,7 @@ PracticeCheck CheckAnswers(const Quadratic& e, const QString& first, const QStri
     const std::array<Math, 2> names{Name("س", 1), Name("س", 2)};
     auto substitute = [&e](BoxCheck& b) {
         const SurdSum& x = b.answer.value;
-        const SurdSum square = x * x;
-        auto [chain, total] =
-            Substitution({{e.a, Math::Power(BaseOf(x), S("2")), TermOf(square), square},
-                          Times(e.b, x),
-                          Constant(e.c)});
-        b.lines.push_back(Line{Line::Style::Step, {}} << "بالتعويض:" << chain << "وليس"
-                                                      << Math::Value(0));
+        b.lines.push_back(Substituted0({TimesSquare(e.a, x), Times(e.b, x), Constant(e.c)}, x));
     };
 
     std::array<std::optional<BoxCheck>, 2> boxes;

@@ -266,6 +266,16 @@ class TestPractice : public QObject
                  "س₂: صحيح، لكن اكتبه في أبسط صورة (يمكن تبسيط الجذر)"};
         QTest::newRow("roots rounded") << "quadratic" << quadratic << L{"−0.58", "2.581"} << L{"rounded 2 of 2", "rounded 3 of 3"} << L{};
         QTest::newRow("roots to four places") << "quadratic" << quadratic << L{"2.5811", "−0.5811"} << L{"rounded 4 of 4", "rounded 4 of 4"} << L{};
+        QTest::newRow("roots to 71 places, rounded and cut") << "quadratic" << quadratic
+            << L{"2.58113883008418966599944677221635926685977756966260841342875242639629722",
+                 "-0.58113883008418966599944677221635926685977756966260841342875242639629721"}
+            << L{"rounded 71 of 71", "rounded 70 of 71 cut"} << L{};
+        QTest::newRow("a wrong root too long to write exactly") << "quadratic" << quadratic
+            << L{"(2 + √10)/2", "1.0000000000000000000000000000000000001"} << L{"correct", "wrong"}
+            << L{"بالتعويض: يصير الطرف الأيمن ≈ −5 وليس 0"};
+        QTest::newRow("a root to as many places as a box holds") << "quadratic" << quadratic
+            << L{"−0.58113883008418966599944677221635" + QString(32700, '0'), ""}
+            << L{"rounded 31 of 32732", "empty"} << L{};
         QTest::newRow("one root") << "quadratic" << quadratic << L{"", "1 + √10/2"} << L{"empty", "correct"} << L{};
         QTest::newRow("the same root twice") << "quadratic" << quadratic << L{"(2+√10)/2", "(2+√10)/2"} << L{"correct", "wrong"}
             << L{"س₂: ليست صحيحة: هذا الجذر نفسه في الخانة الأخرى، وللمعادلة جذران مختلفان."};
