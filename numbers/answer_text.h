@@ -40,6 +40,18 @@
 // most 64 numbers, 32 nested groups, 8 different roots and integers of
 // 2^18 bits: no text that fits in a box takes long to read.
 //
+// Simplest forms, as a school asks for them (a sign may stand in front of
+// each): a whole number; a decimal, trailing zeros included (0.50 is as
+// good as 0.5: both are exact); a/b in lowest terms with b ≥ 2; a mixed
+// number n a/b with n ≥ 1 and a/b proper and in lowest terms; a root c√m,
+// √m/d or c√m/d with m a whole number free of square factors, c ≥ 2 (or a
+// decimal) and c/d in lowest terms; such a root added to a simplest
+// rational number in either order (1 − √2, 1/2 + √3/2); and
+// (P ± Q√m)/W with P, Q, W whole and no common factor, W ≥ 2. Anything else
+// equal to the answer is right but not simplified, with the first reason
+// found: a root in a denominator, then a root to simplify, then a fraction
+// to reduce, then operations left.
+//
 // The phrases, compared after dropping spaces, tatweel and harakat, with
 // أ إ آ ٱ read as ا, ى ی ئ as ي, ة as ه, ؤ as و, and final . ! ، ؛ ؟ dropped:
 //   no solution:       لا يوجد حل، لا توجد حلول، لا يوجد حلول، لا حل، ∅،

@@ -14,6 +14,13 @@
 // place fewer, and is said to be cut. An answer that is itself a decimal of
 // no more places than the student wrote has no rounded value: 1.49 for 1.5
 // is wrong.
+//
+// Where there is no answer, a phrase is the answer, written once: the other
+// boxes may stay empty. "لا يوجد حل" and "لا يوجد حل حقيقي" are both right
+// for a system without solution and for a quadratic without real roots (its
+// solution set in the real numbers is empty); "عدد لا نهائي" only where
+// there are infinitely many solutions. Values that satisfy every equation
+// of such a system are one solution among many: incomplete, not wrong.
 #pragma once
 
 #include "numbers/answer_text.h"
