@@ -37,8 +37,9 @@
 // Bounds: each number follows the boxes' rules (within the range of a
 // double); a number below 1E-4000 other than zero is refused, since reading
 // it as 0, as a box does, would turn a wrong answer into a right one. At
-// most 64 numbers, 32 nested groups, 8 different roots and integers of
-// 2^18 bits: no text that fits in a box takes long to read.
+// most 64 numbers, 32 groups and roots inside one another, 8 different
+// roots and integers of 2^18 bits: no text that fits in a box takes long
+// to read.
 //
 // Simplest forms, as a school asks for them (a sign may stand in front of
 // each): a whole number; a decimal, trailing zeros included (0.50 is as
