@@ -1,6 +1,7 @@
 // The time of checking one practice answer, from the box's text to the
-// feedback's plain text, for the longest texts a box holds (32 767
-// characters) of every kind the reader handles, and for a typical answer.
+// feedback's plain text, for the longest texts read (32 766 characters: a
+// full box may be a paste cut short) of every kind the reader handles, and
+// for a typical answer.
 // Prints the median and the slowest of several runs of each.
 //
 // Usage: bench_answer [RUNS]   (default 21)
@@ -30,14 +31,15 @@ QString Repeat(const QString& s, qsizetype length)
 int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
-    const qsizetype n = 32767;
+    // The longest text read: one character more fills the box.
+    const qsizetype n = 32766;
     struct Case {
         const char* name;
         QString text;
     };
     const std::vector<Case> cases{
         {"typical: (2 - sqrt 10)/2", QStringLiteral("(2 − √10)/2")},
-        {"a decimal of 32 767 characters", "0." + Repeat(QStringLiteral("3"), n - 2)},
+        {"a decimal of 32 766 characters", "0." + Repeat(QStringLiteral("3"), n - 2)},
         {"a root of a long decimal", "√0." + Repeat(QStringLiteral("7"), n - 3)},
         {"a long decimal near a root",
          QStringLiteral("2.5811388300841896659994467722163592668597775696626") +

@@ -783,6 +783,11 @@ TypedAnswer::Form FormOf(const Piece& p)
 TypedAnswer ReadAnswer(QStringView text)
 {
     TypedAnswer answer;
+    if (text.size() >= kFullBox) {
+        answer.kind = TypedAnswer::Kind::Unreadable;
+        answer.refusal = Refusal::MayBeCut;
+        return answer;
+    }
     std::u16string visible;
     visible.reserve(static_cast<std::size_t>(text.size()));
     for (QChar c : text) {

@@ -34,7 +34,9 @@
 // 2/(3√3). Two numbers side by side are refused unless they form a mixed
 // number; "±" is refused (one root to a box).
 //
-// Bounds: each number follows the boxes' rules (within the range of a
+// Bounds: a text as long as a box holds (kFullBox characters) may be a
+// paste cut short, and is refused, as a box's number is. Each number
+// follows the boxes' rules (within the range of a
 // double); a number below 1E-4000 other than zero is refused, since reading
 // it as 0, as a box does, would turn a wrong answer into a right one. At
 // most 64 numbers, 32 groups and roots inside one another, 8 different
@@ -117,6 +119,7 @@ struct TypedAnswer {
         RootOfIrrational, // √(1 + √2)
         DivisionByRoots,  // 1/(√2 + √3): by two different roots
         TooLong,          // beyond the bounds above
+        MayBeCut,         // as long as a box holds
     };
 
     Kind kind = Kind::Empty;
@@ -138,6 +141,9 @@ struct TypedAnswer {
     Refusal refusal = Refusal::None;
     QString near;
 };
+
+// The characters a box holds: a text this long fills it.
+constexpr qsizetype kFullBox = 32767;
 
 TypedAnswer ReadAnswer(QStringView text);
 

@@ -3,6 +3,7 @@
 // the student's own values, roots included.
 #include "solvers/practice.h"
 
+#include "solvers/from_text.h"
 #include "solvers/messages.h"
 #include "solvers/working_parts.h"
 
@@ -18,6 +19,8 @@ using namespace parts;
 using numbers::SurdSum;
 using numbers::TypedAnswer;
 using AnswerKind = TypedAnswer::Kind;
+
+static_assert(numbers::kFullBox == kBoxLength, "an answer box holds what an equation box holds");
 
 namespace
 {
@@ -293,6 +296,8 @@ QString Reason(const TypedAnswer& a)
         return QStringLiteral("القسمة على مجموع جذور مختلفة لا تُقرأ هنا.");
     case R::TooLong:
         return QStringLiteral("الإجابة أطول من أن تُقرأ.");
+    case R::MayBeCut:
+        return QStringLiteral("الخانة ممتلئة، فقد تكون الإجابة مقطوعة.");
     }
     return {};
 }

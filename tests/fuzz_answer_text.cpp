@@ -53,7 +53,8 @@ void CheckReading(const QString& text, const TypedAnswer& a)
         const bool same = a.kind == K::Value && a.value == SurdSum(*box);
         const bool tooSmall =
             a.kind == K::Unreadable && a.refusal == TypedAnswer::Refusal::TooSmall && box->isZero();
-        if (!same && !tooSmall)
+        const bool full = a.refusal == TypedAnswer::Refusal::MayBeCut && text.size() >= kFullBox;
+        if (!same && !tooSmall && !full)
             Fail("a box's number is not the same answer", text);
     }
     if (a.kind != K::Value)

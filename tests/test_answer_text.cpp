@@ -260,6 +260,7 @@ class TestAnswerText : public QObject
         QTest::newRow("root of a root") << "√√2" << Refusal::RootOfIrrational << "√";
         QTest::newRow("root of a root sum") << "√(1 + √2)" << Refusal::RootOfIrrational << "√";
         QTest::newRow("division by two roots") << "1/(√2 + √3)" << Refusal::DivisionByRoots << "";
+        QTest::newRow("a full box") << Repeat("1", 32767) << Refusal::MayBeCut << "";
         QTest::newRow("too many numbers") << Repeat("1+", 64) + "1" << Refusal::TooLong << "";
         QTest::newRow("too deep") << Repeat("(", 40) + "1" + Repeat(")", 40) << Refusal::TooLong << "";
         QTest::newRow("too many roots") << "√2+√3+√5+√7+√11+√13+√17+√19+√23" << Refusal::TooLong << "";
@@ -297,26 +298,27 @@ class TestAnswerText : public QObject
         QVERIFY(a.value == SurdSum(*box));
     }
 
-    // A paste as long as a box holds is read or refused at once; the sizes
-    // of the numbers inside stay bounded.
+    // The longest pastes read (one character more fills the box, and is
+    // refused) are read or refused at once; the sizes of the numbers inside
+    // stay bounded.
     void longPastes_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<Kind>("kind");
         const int n = 32767;
-        QTest::newRow("digits after the point") << "0." + Repeat("3", n - 2) << Kind::Value;
-        QTest::newRow("a root of a long decimal") << "√0." + Repeat("7", n - 3) << Kind::Value;
+        QTest::newRow("digits after the point") << "0." + Repeat("3", n - 3) << Kind::Value;
+        QTest::newRow("a root of a long decimal") << "√0." + Repeat("7", n - 4) << Kind::Value;
         QTest::newRow("a root of a long tiny decimal")
-            << "√0." + Repeat("0", 3000) + Repeat("7", n - 3004) << Kind::Value;
-        QTest::newRow("spaces") << Repeat(" ", n) << Kind::Empty;
-        QTest::newRow("opening parentheses") << Repeat("(", n) << Kind::Unreadable;
-        QTest::newRow("roots of roots") << Repeat("√", n) << Kind::Unreadable;
-        QTest::newRow("signs") << Repeat("−", n) << Kind::Unreadable;
+            << "√0." + Repeat("0", 3000) + Repeat("7", n - 3005) << Kind::Value;
+        QTest::newRow("spaces") << Repeat(" ", n - 1) << Kind::Empty;
+        QTest::newRow("opening parentheses") << Repeat("(", n - 1) << Kind::Unreadable;
+        QTest::newRow("roots of roots") << Repeat("√", n - 1) << Kind::Unreadable;
+        QTest::newRow("signs") << Repeat("−", n - 1) << Kind::Unreadable;
         QTest::newRow("products of big numbers") << Repeat("1.7e308×", 63) + "1" << Kind::Value;
         QTest::newRow("quotients of tiny numbers")
             << "1" + Repeat("÷1e-3999", 60) << Kind::Unreadable;
         QTest::newRow("a phrase and noise")
-            << "لا يوجد حل" + Repeat("ـ", n - 12) << Kind::NoSolution;
+            << "لا يوجد حل" + Repeat("ـ", n - 11) << Kind::NoSolution;
     }
 
     void longPastes()

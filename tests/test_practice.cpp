@@ -189,6 +189,8 @@ class TestPractice : public QObject
             << L{"ينقص عدد بعد «÷»."};
         QTest::newRow("too large") << "first" << half << L{"1e999"} << L{"unreadable"}
             << L{"العدد «1e999» أكبر من أن يُقرأ."};
+        QTest::newRow("a full box") << "first" << half << L{QString(32767, '1')} << L{"unreadable"}
+            << L{"لا تُقرأ إجابة س: الخانة ممتلئة، فقد تكون الإجابة مقطوعة."};
         QTest::newRow("a zero coefficient is refused") << "first" << L{"0", "5"} << L{"3"} << L{}
             << L{"عفواً .. لا يمكن قبول الصفر في هذه الخانة"};
 
