@@ -113,3 +113,5 @@ echo
 echo "One solve (Command1_Click, click to result written), medians:"
 mkdir -m 0700 "$work/runtime"
 XDG_RUNTIME_DIR=$work/runtime "$solve"
+echo
+"$build/benchmarks/bench_answer"

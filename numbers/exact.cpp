@@ -4,6 +4,7 @@
 
 #include <mpfr.h>
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cmath>
@@ -146,11 +147,12 @@ struct Irrational {
         return e;
     }
 
-    // floor(x) for x > 0.
-    mpz_class floor() const
+    // floor(x) for x > 0 below 10^digits: guessed with a margin beyond
+    // every digit, so that the guess is off by one at most.
+    mpz_class floor(long long digits) const
     {
         mpfr_t approx;
-        mpfr_init2(approx, kGuessBits);
+        mpfr_init2(approx, kGuessBits + static_cast<mpfr_prec_t>(digits) * 10 / 3);
         approximate(approx);
         mpz_class guess;
         mpfr_get_z(guess.get_mpz_t(), approx, MPFR_RNDD);
@@ -296,14 +298,15 @@ Surd Surd::SquareRoot(const Rational& r)
                 break;
             continue;
         }
-        bool odd = false;
-        do {
-            mpz_divexact_ui(rest.get_mpz_t(), rest.get_mpz_t(), prime);
-            odd = !odd;
-            if (!odd)
-                outside *= prime;
-        } while (mpz_divisible_ui_p(rest.get_mpz_t(), prime));
-        if (odd)
+        // All at once: a decimal's 10^k holds k factors of 2 and of 5, and
+        // taking them out one by one costs k divisions of a long number.
+        const mpz_class factor(prime);
+        const mp_bitcnt_t count =
+            mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), factor.get_mpz_t());
+        mpz_class square;
+        mpz_pow_ui(square.get_mpz_t(), factor.get_mpz_t(), count / 2);
+        outside *= square;
+        if (count % 2 != 0)
             inside *= prime;
     }
     if (mpz_perfect_square_p(rest.get_mpz_t())) {
@@ -365,6 +368,152 @@ Surd Surd::operator-() const
     return A::make(-p_, -q_, m_);
 }
 
+SurdSum::SurdSum(const Surd& surd) : p_(surd.rational())
+{
+    if (!surd.isRational())
+        roots_.push_back({surd.coefficient(), A::m(surd)});
+}
+
+SurdSum SurdSum::SquareRoot(const Rational& r)
+{
+    return SurdSum(Surd::SquareRoot(r));
+}
+
+Rational SurdSum::radicand(std::size_t i) const
+{
+    return A::make(mpq_class(roots_[i].m));
+}
+
+std::optional<Surd> SurdSum::surd() const
+{
+    if (roots_.empty())
+        return Surd(p_);
+    if (roots_.size() > 1)
+        return std::nullopt;
+    return A::make(p_, roots_[0].q, roots_[0].m);
+}
+
+Rational SurdSum::commonDenominator() const
+{
+    mpz_class w = A::q(p_).get_den();
+    for (const Root& root : roots_)
+        mpz_lcm(w.get_mpz_t(), w.get_mpz_t(), A::q(root.q).get_den().get_mpz_t());
+    return A::make(mpq_class(w));
+}
+
+std::size_t SurdSum::bits() const
+{
+    auto size = [](const mpz_class& z) { return mpz_sizeinbase(z.get_mpz_t(), 2); };
+    std::size_t most = std::max(size(A::q(p_).get_num()), size(A::q(p_).get_den()));
+    for (const Root& root : roots_) {
+        most = std::max(
+            {most, size(A::q(root.q).get_num()), size(A::q(root.q).get_den()), size(root.m)});
+    }
+    return most;
+}
+
+// Gathers q√m into the sum. Two radicands whose product is a square differ
+// by a square factor (√8 = 2√2 even where that factor is too large for
+// SquareRoot to find), and their roots are one term: the smaller radicand
+// stays.
+void SurdSum::add(Rational q, mpz_class m)
+{
+    if (q.isZero())
+        return;
+    auto it = roots_.begin();
+    for (; it != roots_.end(); ++it) {
+        if (it->m == m)
+            break;
+        const mpz_class product = it->m * m;
+        if (mpz_perfect_square_p(product.get_mpz_t())) {
+            mpz_class root;
+            mpz_sqrt(root.get_mpz_t(), product.get_mpz_t());
+            // √mᵢ = root/m · √m, or √m = root/mᵢ · √mᵢ
+            mpq_class ratio(root, m < it->m ? m : it->m);
+            ratio.canonicalize();
+            if (m < it->m) {
+                it->q = it->q * A::make(std::move(ratio));
+                it->m = m;
+            } else {
+                q = q * A::make(std::move(ratio));
+            }
+            break;
+        }
+    }
+    if (it == roots_.end()) {
+        roots_.push_back({std::move(q), std::move(m)});
+    } else {
+        it->q = it->q + q;
+        if (it->q.isZero())
+            roots_.erase(it);
+    }
+    std::sort(roots_.begin(), roots_.end(), [](const Root& a, const Root& b) { return a.m < b.m; });
+}
+
+SurdSum operator+(const SurdSum& a, const SurdSum& b)
+{
+    SurdSum sum = a;
+    sum.p_ = sum.p_ + b.p_;
+    for (const SurdSum::Root& root : b.roots_)
+        sum.add(root.q, root.m);
+    return sum;
+}
+
+SurdSum operator-(const SurdSum& a, const SurdSum& b)
+{
+    return a + -b;
+}
+
+SurdSum operator*(const SurdSum& a, const SurdSum& b)
+{
+    SurdSum product(a.p_ * b.p_);
+    for (const SurdSum::Root& x : a.roots_)
+        product.add(x.q * b.p_, x.m);
+    for (const SurdSum::Root& y : b.roots_)
+        product.add(y.q * a.p_, y.m);
+    for (const SurdSum::Root& x : a.roots_) {
+        for (const SurdSum::Root& y : b.roots_) {
+            // √mₓ·√m_y = √(mₓ·m_y), simplified
+            const Surd root = Surd::SquareRoot(A::make(mpq_class(x.m * y.m))) * (x.q * y.q);
+            product.p_ = product.p_ + root.rational();
+            if (!root.isRational())
+                product.add(root.coefficient(), A::m(root));
+        }
+    }
+    return product;
+}
+
+std::optional<SurdSum> Quotient(const SurdSum& a, const SurdSum& b)
+{
+    if (b.isZero() || b.roots_.size() > 1)
+        return std::nullopt;
+    if (b.roots_.empty()) {
+        SurdSum quotient = a * SurdSum(Rational(1) / b.p_);
+        return quotient;
+    }
+    // a / (p + q√m) = a (p − q√m) / (p² − q²m); p² = q²m cannot be, m is no
+    // square.
+    const SurdSum::Root& root = b.roots_[0];
+    SurdSum conjugate(b.p_);
+    conjugate.roots_.push_back({-root.q, root.m});
+    const Rational norm = b.p_ * b.p_ - root.q * root.q * A::make(mpq_class(root.m));
+    return a * conjugate * SurdSum(Rational(1) / norm);
+}
+
+SurdSum SurdSum::operator-() const
+{
+    SurdSum negated(-p_);
+    negated.roots_ = roots_;
+    for (Root& root : negated.roots_)
+        root.q = -root.q;
+    return negated;
+}
+
+bool operator==(const SurdSum& a, const SurdSum& b)
+{
+    return (a - b).isZero();
+}
+
 DecimalDigits Round(const Surd& x, int significant, std::optional<int> decimals)
 {
     DecimalDigits result;
@@ -396,12 +545,13 @@ DecimalDigits Round(const Surd& x, int significant, std::optional<int> decimals)
         Irrational t{
             A::q(magnitude.rational()), A::q(magnitude.coefficient()), {}, A::m(magnitude)};
         t.q2m = t.q * t.q * mpq_class(t.m);
-        k = place(t.floorLog10());
+        const long long e = t.floorLog10();
+        k = place(e);
         const mpq_class scale = A::q(TenTo(k));
         t.p = t.p * scale + mpq_class(1, 2);
         t.q *= scale;
         t.q2m *= scale * scale;
-        m = t.floor();
+        m = t.floor(std::max(e + k + 1, 1LL));
     }
     if (m == 0)
         return result; // rounds to zero: no sign

@@ -1,10 +1,11 @@
 // Exact numbers: what the decimals a student types mean, and the arithmetic
 // of every solver. Rational is a fraction of two integers of any size; Surd
-// is p + q√m, the exact form of a quadratic's roots. Nothing is decided on a
+// is p + q√m, the exact form of a quadratic's roots; SurdSum is a sum of
+// such roots, what a student's answer may hold. Nothing is decided on a
 // rounded value: signs and comparisons are exact, and a number is rounded to
 // decimal digits only for display, once, by Round.
 //
-// GMP and MPFR stay behind these two types: no caller needs them. The header
+// GMP and MPFR stay behind these types: no caller needs them. The header
 // includes gmpxx.h only so that a Rational holds its fraction by value, with
 // no allocation of its own on every temporary of a solve; only exact.cpp
 // calls GMP or MPFR.
@@ -16,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace numbers
 {
@@ -91,6 +93,61 @@ class Surd
     Rational p_;
     Rational q_;
     mpz_class m_ = 1;
+};
+
+// p + q₁√m₁ + q₂√m₂ + …: what a student may write for a root, √2 + √3
+// included. No two radicands differ by a square factor (√2 and √8 are
+// gathered into one term), so the square roots are independent over the
+// rationals: a sum is zero only when every part is, and equality is exact.
+// Such a sum with two roots or more is never a Surd.
+class SurdSum
+{
+  public:
+    SurdSum() = default;
+    explicit SurdSum(const Rational& rational) : p_(rational) {}
+    explicit SurdSum(const Surd& surd);
+
+    // √r for r ≥ 0, simplified as Surd::SquareRoot does.
+    static SurdSum SquareRoot(const Rational& r);
+
+    const Rational& rational() const { return p_; }
+    // The roots, by increasing radicand; each coefficient is non-zero and
+    // each radicand a whole number above 1 that is not a square.
+    std::size_t rootCount() const { return roots_.size(); }
+    const Rational& coefficient(std::size_t i) const { return roots_[i].q; }
+    Rational radicand(std::size_t i) const;
+
+    bool isZero() const { return p_.isZero() && roots_.empty(); }
+    bool isRational() const { return roots_.empty(); }
+    // The value as p + q√m, when it has one root at most.
+    std::optional<Surd> surd() const;
+    // The least common multiple of the denominators of every part: times
+    // it, the rational part and every coefficient are whole numbers.
+    Rational commonDenominator() const;
+    // The larger of the bit sizes of all the integers held: a bound on the
+    // work of the next operation.
+    std::size_t bits() const;
+
+    friend SurdSum operator+(const SurdSum& a, const SurdSum& b);
+    friend SurdSum operator-(const SurdSum& a, const SurdSum& b);
+    friend SurdSum operator*(const SurdSum& a, const SurdSum& b);
+    // a ÷ b; nothing when b is zero, or when b holds two roots or more (only
+    // one square root is cleared from a denominator, by its conjugate).
+    friend std::optional<SurdSum> Quotient(const SurdSum& a, const SurdSum& b);
+    SurdSum operator-() const;
+
+    friend bool operator==(const SurdSum& a, const SurdSum& b);
+
+  private:
+    friend struct ExactAccess;
+    struct Root {
+        Rational q;
+        mpz_class m;
+    };
+    void add(Rational q, mpz_class m);
+
+    Rational p_;
+    std::vector<Root> roots_;
 };
 
 // |value| = 0.digits × 10^exp10 with no trailing zero in digits; no digits

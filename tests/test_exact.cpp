@@ -9,6 +9,7 @@
 #include <mpfr.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -212,6 +213,50 @@ class TestExact : public QObject
         QCOMPARE(x.sign(), sign);
     }
 
+    // Sums of roots: radicands that differ by a square factor are one term,
+    // even where SquareRoot cannot find the factor, so a sum is zero only
+    // when it is; products and quotients are exact.
+    void surdSums()
+    {
+        using numbers::SurdSum;
+        auto root = [](const char* r) { return SurdSum::SquareRoot(Q(r)); };
+        auto rational = [](const char* r) { return SurdSum(Q(r)); };
+
+        const SurdSum gathered = root("2") + root("8");
+        QCOMPARE(gathered.rootCount(), std::size_t{1});
+        QVERIFY(gathered == rational("3") * root("2"));
+
+        // 1009² · 1013 keeps its square under the root; the sum finds it.
+        const SurdSum big = root("1031316053") + root("1013");
+        QCOMPARE(big.rootCount(), std::size_t{1});
+        COMPARE_EXACT(big.radicand(0), Q("1013"));
+        COMPARE_EXACT(big.coefficient(0), Q("1010"));
+        QVERIFY((root("1031316053") - rational("1009") * root("1013")).isZero());
+
+        const SurdSum two = root("2") + root("3");
+        QCOMPARE(two.rootCount(), std::size_t{2});
+        QVERIFY(!two.surd());
+        QVERIFY(!(two == rational("1") + root("5")));
+        QVERIFY(two * two == rational("5") + rational("2") * root("6"));
+        QVERIFY((root("2") + root("3")) * (root("2") - root("3")) == rational("-1"));
+        QVERIFY((root("2") * root("3") - root("6")).isZero());
+        QVERIFY(root("3") * root("12") == rational("6"));
+
+        const auto quotient = Quotient(rational("1") + root("2"), rational("1") - root("2"));
+        QVERIFY(quotient && *quotient == rational("-3") - rational("2") * root("2"));
+        QVERIFY(Quotient(root("6"), root("2")) == root("3"));
+        QVERIFY(!Quotient(rational("1"), two));
+        QVERIFY(!Quotient(rational("1"), root("2") - root("2")));
+
+        const SurdSum half = rational("1/2") + root("3") * rational("1/6");
+        COMPARE_EXACT(half.commonDenominator(), Q("6"));
+        const auto surd = half.surd();
+        QVERIFY(surd);
+        COMPARE_EXACT(surd->rational(), Q("1/2"));
+        COMPARE_EXACT(surd->coefficient(), Q("1/6"));
+        QVERIFY(SurdSum(*surd) == half);
+    }
+
     void round_data()
     {
         QTest::addColumn<Surd>("x");
@@ -292,6 +337,16 @@ class TestExact : public QObject
         QCOMPARE(Text(Round(S("0", "1", "2"), 15, 5)), QStringLiteral("1.41421E0"));
         QCOMPARE(Text(Round(Q("12345678901.234549"), 15, 5)),
                  QStringLiteral("1.23456789012345E10"));
+        // Far beyond the precision of a first guess, a surd is still
+        // rounded correctly, and at once.
+        const int all = std::numeric_limits<int>::max();
+        QCOMPARE(Text(Round(S("0", "1", "2"), all, 100)),
+                 QStringLiteral("1.4142135623730950488016887242096980785696718753769480731766797379"
+                                "907324784621070388503875343276415727E0"));
+        QCOMPARE(
+            Text(Round(S("1", "-1/2", "10"), all, 60)),
+            QStringLiteral("-5.81138830084189665999446772216359266859777569662608413428752E-1"));
+        QCOMPARE(Round(S("0", "1", "3"), all, 40000).digits.size(), std::size_t{40001});
     }
 };
 
