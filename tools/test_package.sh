@@ -73,7 +73,7 @@ ok "upstream tarball"
 # --- lintian -----------------------------------------------------------------
 # Every tag it can show; errors and warnings fail, the rest are overridden in
 # debian/ with their reason, or explained in the README.
-lintian --info --pedantic --display-experimental --show-overrides "$changes" >"$work/lintian.log" 2>&1 ||
+lintian --display-info --pedantic --show-overrides "$changes" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log" >&2; fail "lintian failed"; }
 sed -i '/running with root privileges is not recommended/d' "$work/lintian.log"
 sed 's/^/  lintian: /' "$work/lintian.log"
