@@ -311,7 +311,7 @@ if ! "${sudo[@]}" autopkgtest "$changes" -- null >"$work/autopkgtest.log" 2>&1; 
     cat "$work/autopkgtest.log" >&2
     fail "autopkgtest"
 fi
-grep -E '^main-menu +PASS' "$work/autopkgtest.log" || { cat "$work/autopkgtest.log" >&2; fail "no main-menu PASS"; }
+grep -qE '^main-menu +PASS' "$work/autopkgtest.log" || { cat "$work/autopkgtest.log" >&2; fail "no main-menu PASS"; }
 ok "autopkgtest passes"
 
 echo "package checks passed"
