@@ -311,7 +311,9 @@ if ! "${sudo[@]}" autopkgtest "$changes" -- null >"$work/autopkgtest.log" 2>&1; 
     cat "$work/autopkgtest.log" >&2
     fail "autopkgtest"
 fi
-grep -qE '^main-menu +PASS' "$work/autopkgtest.log" || { cat "$work/autopkgtest.log" >&2; fail "no main-menu PASS"; }
-ok "autopkgtest passes"
+for test in main-menu solve; do
+    grep -qE "^$test +PASS" "$work/autopkgtest.log" || { cat "$work/autopkgtest.log" >&2; fail "no $test PASS"; }
+done
+ok "autopkgtest passes: the main menu and the command line"
 
 echo "package checks passed"
