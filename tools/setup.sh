@@ -14,7 +14,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libgmp-dev libmpfr-dev)
 if [ "$with_tests" = yes ]; then
   packages+=(clang libclang-rt-14-dev xvfb xauth x11-utils valgrind
-            dpkg-dev file desktop-file-utils appstream groff-base)
+            dpkg-dev debhelper lintian autopkgtest file desktop-file-utils appstream groff-base)
 fi
 
 missing=()
@@ -29,6 +29,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# The Debian package's build dependencies, as debian/control lists them.
+if [ "$with_tests" = yes ] && ! dpkg-checkbuilddeps 2>/dev/null; then
+  echo "Installing the build dependencies of debian/control"
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get build-dep -y -qq --no-install-recommends ./
 fi
 
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
