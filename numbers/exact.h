@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace numbers
 {
@@ -32,9 +33,15 @@ class Rational
     bool isInteger() const;
     Rational abs() const;
 
-    // In lowest terms, the sign on the numerator, the denominator positive.
-    std::string numerator() const;
-    std::string denominator() const;
+    // In lowest terms, the sign on the numerator, the denominator positive;
+    // both whole numbers.
+    Rational numerator() const;
+    Rational denominator() const;
+    // "-3/2", "5": for tests and messages.
+    std::string toString() const;
+
+    // The least common multiple of two whole numbers, positive.
+    static Rational LeastCommonMultiple(const Rational& a, const Rational& b);
 
     friend Rational operator+(const Rational& a, const Rational& b);
     friend Rational operator-(const Rational& a, const Rational& b);
@@ -42,6 +49,11 @@ class Rational
     // The divisor is never zero: every solver decides that case first.
     friend Rational operator/(const Rational& a, const Rational& b);
     Rational operator-() const;
+
+    // Whether the terms add up to `value`, decided on whole numbers: a check
+    // that holds costs no divisor of long numbers, as a sum in lowest terms
+    // would.
+    static bool SumEquals(const std::vector<Rational>& terms, const Rational& value);
 
     friend bool operator==(const Rational& a, const Rational& b);
     friend std::strong_ordering operator<=>(const Rational& a, const Rational& b);
@@ -64,7 +76,8 @@ class Surd
 
     const Rational& rational() const { return p_; }
     const Rational& coefficient() const { return q_; }
-    std::string radicand() const;
+    // m, a whole number.
+    Rational radicand() const;
     bool isRational() const { return q_.isZero(); }
 
     int sign() const;
@@ -95,5 +108,9 @@ struct DecimalDigits {
 // where that is coarser; ties away from zero. The digits are the correctly
 // rounded ones whatever the size of x, irrational or not.
 DecimalDigits Round(const Surd& x, int significant, std::optional<int> decimals = std::nullopt);
+
+// The digits of x when x is a decimal of at most `significant` significant
+// digits; nothing for any other value (1/3, or a decimal of more digits).
+std::optional<DecimalDigits> ExactDigits(const Rational& x, int significant);
 
 } // namespace numbers

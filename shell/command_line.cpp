@@ -249,7 +249,7 @@ std::optional<long long> WholeNumber(const QString& text, long long lowest, long
     if (!value || !value->isInteger() || *value < numbers::Rational(long(lowest)) ||
         *value > numbers::Rational(long(highest)))
         return std::nullopt;
-    return std::stoll(value->numerator());
+    return std::stoll(value->toString());
 }
 
 QStringList Items(const QString& value)

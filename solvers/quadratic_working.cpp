@@ -3,8 +3,6 @@
 #include "solvers/quadratic.h"
 #include "solvers/working_parts.h"
 
-#include <gmpxx.h>
-
 namespace solvers
 {
 
@@ -38,17 +36,13 @@ struct OverCommonDenominator {
 
 OverCommonDenominator Common(const Rational& p, const Rational& q)
 {
-    const mpz_class dp(p.denominator());
-    const mpz_class dq(q.denominator());
-    mpz_class w;
-    mpz_lcm(w.get_mpz_t(), dp.get_mpz_t(), dq.get_mpz_t());
-    const Rational W = Rational::FromDecimal(false, w.get_str(), 0);
+    const Rational W = Rational::LeastCommonMultiple(p.denominator(), q.denominator());
     return {p * W, q * W, W};
 }
 
 Math Radical(const Surd& root)
 {
-    return Math::Root(Math::Value(Rational::FromDecimal(false, root.radicand(), 0)));
+    return Math::Root(Math::Value(root.radicand()));
 }
 
 // `top` over W, or `top` alone when W is 1.
@@ -116,7 +110,7 @@ Rational ProductOfRoots(const Surd& first, const Surd& second)
         return first.rational() * second.rational();
     const Rational& p = first.rational();
     const Rational& q = first.coefficient();
-    return p * p - q * q * Rational::FromDecimal(false, first.radicand(), 0);
+    return p * p - q * q * first.radicand();
 }
 
 } // namespace
@@ -182,7 +176,7 @@ working::Working Explain(const Quadratic& e)
         const Math radical = Math::Root(Math::Value(e.discriminant));
         // Unless √Δ is as simple as it gets already.
         if (root.isRational() || !(root.coefficient() == Rational(1)) ||
-            !(Rational::FromDecimal(false, root.radicand(), 0) == e.discriminant))
+            !(root.radicand() == e.discriminant))
             w.add() << Chain({Math::Root(S("Δ")), radical, SimplifiedRoot(root)});
         w.add() << Chain(
             {X(), Formula(),

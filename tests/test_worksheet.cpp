@@ -54,7 +54,7 @@ bool OfKind(const std::vector<Rational>& values, AnswerKind kind)
 {
     bool notWhole = false;
     for (const Rational& v : values) {
-        const long denominator = std::stol(v.denominator());
+        const long denominator = std::stol(v.denominator().toString());
         notWhole = notWhole || denominator != 1;
         if (kind == AnswerKind::Whole && denominator != 1)
             return false;
@@ -150,7 +150,7 @@ std::vector<std::string> Recognised(const Exercise& e)
         const int sign = e.numbers[i].sign();
         std::string row;
         for (std::size_t j = i; j < i + width; ++j)
-            row += (sign < 0 ? -e.numbers[j] : e.numbers[j]).numerator() + " ";
+            row += (sign < 0 ? -e.numbers[j] : e.numbers[j]).numerator().toString() + " ";
         rows.push_back(row);
     }
     std::sort(rows.begin(), rows.end());
@@ -161,7 +161,7 @@ QString Written(const Exercise& e)
 {
     QStringList numbers;
     for (const Rational& n : e.numbers)
-        numbers << QString::fromStdString(n.numerator());
+        numbers << QString::fromStdString(n.numerator().toString());
     return KindWord(e.kind) + QLatin1Char(' ') + numbers.join(QLatin1Char(' '));
 }
 
@@ -244,7 +244,7 @@ class TestWorksheet : public QObject
             // without one answer is one for it too.
             QStringList texts;
             for (const Rational& n : e.numbers)
-                texts << QString::fromStdString(n.numerator());
+                texts << QString::fromStdString(n.numerator().toString());
             const TextSolve solved = SolveTexts(e.kind, texts, DefaultMethod(e.kind));
             const bool single = !e.special || e.special == Special::RepeatedRoot;
             QCOMPARE(solved.status,

@@ -54,13 +54,10 @@ Math Math::Value(const Rational& value)
 {
     if (const auto text = ExactText(value, kExactDigits))
         return Math(Kind::Number, WithMinusSign(*text));
-    const auto numerator =
-        ExactText(Rational::FromDecimal(false, value.abs().numerator(), 0), kExactDigits);
-    const auto denominator =
-        ExactText(Rational::FromDecimal(false, value.denominator(), 0), kExactDigits);
-    if (numerator && denominator) {
-        return Fraction(Math(Kind::Number, *numerator), Math(Kind::Number, *denominator),
-                        value.sign() < 0);
+    if (const auto numerator = ExactText(value.abs().numerator(), kExactDigits)) {
+        if (const auto denominator = ExactText(value.denominator(), kExactDigits))
+            return Fraction(Math(Kind::Number, *numerator), Math(Kind::Number, *denominator),
+                            value.sign() < 0);
     }
     return Row({Symbol(QStringLiteral("≈")), Decimal(value)});
 }

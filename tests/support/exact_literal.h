@@ -46,7 +46,7 @@ inline numbers::Rational Q(std::string_view text)
 // For QCOMPARE messages.
 inline QByteArray Show(const numbers::Rational& r)
 {
-    return QByteArray::fromStdString(r.numerator() + "/" + r.denominator());
+    return QByteArray::fromStdString(r.toString());
 }
 
 } // namespace testing
