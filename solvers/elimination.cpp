@@ -27,7 +27,10 @@ Elimination Eliminate(const System3& system)
             if (s.coef[i][k].isZero())
                 continue;
             const numbers::Rational multiplier = s.coef[i][k] / s.coef[pivotRow][k];
-            for (int j = 1; j <= 3; ++j)
+            // Left of the pivot both rows hold zeros; below it the row gets
+            // exactly zero, which needs no arithmetic.
+            s.coef[i][k] = 0;
+            for (int j = k + 1; j <= 3; ++j)
                 s.coef[i][j] = s.coef[i][j] - multiplier * s.coef[pivotRow][j];
             s.rhs[i] = s.rhs[i] - multiplier * s.rhs[pivotRow];
             e.steps.push_back({RowOperation::Kind::Subtract, i, pivotRow, k, multiplier, s});

@@ -29,8 +29,10 @@ Eq_V1_D1::Eq_V1_D1() : Window(5220, 4320)
 
 void Eq_V1_D1::Command1_Click()
 {
-    FollowWorking(this, [this] { return explain(); });
-    if (!IsNumericText(ui.Text1) || !IsNumericText(ui.Text2)) {
+    // Solved once, for the result and for an open worked solution.
+    const std::optional<FirstDegree> solution = solved();
+    FollowWorking(this, [&solution] { return explain(solution); });
+    if (!solution) {
         ShowMessage(text::NotNumeric, style::Error, text::ProgramTitle);
         if (isClosed())
             return;
@@ -38,7 +40,7 @@ void Eq_V1_D1::Command1_Click()
         SetText(ui.Text2, {});
         return;
     }
-    const FirstDegree equation = SolveFirstDegree(ValueOf(ui.Text1), ValueOf(ui.Text2));
+    const FirstDegree& equation = *solution;
     if (!equation.solvable) {
         ShowMessage(text::ZeroRefused, style::Error, text::ProgramTitle);
         if (isClosed())
@@ -63,14 +65,21 @@ void Eq_V1_D1::Command3_Click()
 
 void Eq_V1_D1::Command4_Click()
 {
-    ShowWorking(this, explain());
+    ShowWorking(this, explain(solved()));
 }
 
-Working Eq_V1_D1::explain() const
+std::optional<FirstDegree> Eq_V1_D1::solved() const
 {
     if (!IsNumericText(ui.Text1) || !IsNumericText(ui.Text2))
+        return std::nullopt;
+    return SolveFirstDegree(ValueOf(ui.Text1), ValueOf(ui.Text2));
+}
+
+Working Eq_V1_D1::explain(const std::optional<FirstDegree>& equation)
+{
+    if (!equation)
         return parts::Refusal(QStringLiteral("خطوات الحل"), text::NotNumeric);
-    return Explain(SolveFirstDegree(ValueOf(ui.Text1), ValueOf(ui.Text2)));
+    return Explain(*equation);
 }
 
 } // namespace windows

@@ -4,8 +4,11 @@
 #pragma once
 
 #include "platform/windows.h"
+#include "solvers/first_degree.h"
 #include "ui_eq_v1_d1.h"
 #include "working/working.h"
+
+#include <optional>
 
 namespace windows
 {
@@ -25,8 +28,10 @@ class Eq_V1_D1 : public platform::Window
     Ui::Eq_V1_D1 ui;
 
   private:
-    // The worked solution of the boxes as the solve button reads them.
-    working::Working explain() const;
+    // The equation of the boxes, solved; nothing when a box holds no number.
+    std::optional<solvers::FirstDegree> solved() const;
+    // Its worked solution, or the solve button's refusal.
+    static working::Working explain(const std::optional<solvers::FirstDegree>& equation);
 };
 
 } // namespace windows

@@ -29,8 +29,10 @@ Eq_V1_D2::Eq_V1_D2() : Window(6660, 5685)
 
 void Eq_V1_D2::Command1_Click()
 {
-    FollowWorking(this, [this] { return explain(); });
-    if (!IsNumericText(ui.Text1) || !IsNumericText(ui.Text2) || !IsNumericText(ui.Text3)) {
+    // Solved once, for the result and for an open worked solution.
+    const std::optional<Quadratic> solution = solved();
+    FollowWorking(this, [&solution] { return explain(solution); });
+    if (!solution) {
         ShowMessage(text::NotNumeric, style::Error, text::ErrorTitle);
         if (isClosed())
             return;
@@ -39,8 +41,7 @@ void Eq_V1_D2::Command1_Click()
         SetText(ui.Text3, {});
         return;
     }
-    const Quadratic equation =
-        SolveQuadratic(ValueOf(ui.Text1), ValueOf(ui.Text2), ValueOf(ui.Text3));
+    const Quadratic& equation = *solution;
     switch (equation.kind) {
     case Quadratic::Kind::NotQuadratic:
         ShowMessage(text::ZeroRefused, style::Error, text::ErrorTitle);
@@ -63,14 +64,21 @@ void Eq_V1_D2::Command2_Click()
 
 void Eq_V1_D2::Command4_Click()
 {
-    ShowWorking(this, explain());
+    ShowWorking(this, explain(solved()));
 }
 
-Working Eq_V1_D2::explain() const
+std::optional<Quadratic> Eq_V1_D2::solved() const
 {
     if (!IsNumericText(ui.Text1) || !IsNumericText(ui.Text2) || !IsNumericText(ui.Text3))
+        return std::nullopt;
+    return SolveQuadratic(ValueOf(ui.Text1), ValueOf(ui.Text2), ValueOf(ui.Text3));
+}
+
+Working Eq_V1_D2::explain(const std::optional<Quadratic>& equation)
+{
+    if (!equation)
         return parts::Refusal(QStringLiteral("خطوات الحل"), text::NotNumeric);
-    return Explain(SolveQuadratic(ValueOf(ui.Text1), ValueOf(ui.Text2), ValueOf(ui.Text3)));
+    return Explain(*equation);
 }
 
 void Eq_V1_D2::Command3_Click()

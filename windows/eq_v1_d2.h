@@ -5,8 +5,11 @@
 #pragma once
 
 #include "platform/windows.h"
+#include "solvers/quadratic.h"
 #include "ui_eq_v1_d2.h"
 #include "working/working.h"
+
+#include <optional>
 
 namespace windows
 {
@@ -26,8 +29,10 @@ class Eq_V1_D2 : public platform::Window
     Ui::Eq_V1_D2 ui;
 
   private:
-    // The worked solution of the boxes as the solve button reads them.
-    working::Working explain() const;
+    // The equation of the boxes, solved; nothing when a box holds no number.
+    std::optional<solvers::Quadratic> solved() const;
+    // Its worked solution, or the solve button's refusal.
+    static working::Working explain(const std::optional<solvers::Quadratic>& equation);
 };
 
 } // namespace windows

@@ -31,12 +31,11 @@ Eq_V2_D1::Eq_V2_D1() : Window(6825, 4965)
 
 void Eq_V2_D1::Command1_Click()
 {
-    FollowWorking(this, [this] { return explain(); });
+    // Solved once, for the result and for an open worked solution.
+    const std::optional<Cramer> solution = solved();
+    FollowWorking(this, [&solution] { return explain(solution); });
     const auto inputs = {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6};
-    bool numeric = true;
-    for (const QLineEdit* box : inputs)
-        numeric = IsNumericText(box) && numeric;
-    if (!numeric) {
+    if (!solution) {
         ShowMessage(text::NotNumeric, style::Error, text::ErrorTitle);
         if (isClosed())
             return;
@@ -44,9 +43,7 @@ void Eq_V2_D1::Command1_Click()
             SetText(box, {});
         return;
     }
-    // أ س + ب ص = ع and ج س + د ص = ق.
-    const Cramer system = SolveByCramer(ValueOf(ui.Text1), ValueOf(ui.Text2), ValueOf(ui.Text5),
-                                        ValueOf(ui.Text3), ValueOf(ui.Text4), ValueOf(ui.Text6));
+    const Cramer& system = *solution;
     switch (system.kind) {
     case Cramer::Kind::NoSolution:
         ShowMessage(text::TwoNoSolution, style::Error, text::ErrorTitle);
@@ -68,17 +65,25 @@ void Eq_V2_D1::Command2_Click()
 
 void Eq_V2_D1::Command4_Click()
 {
-    ShowWorking(this, explain());
+    ShowWorking(this, explain(solved()));
 }
 
-Working Eq_V2_D1::explain() const
+std::optional<Cramer> Eq_V2_D1::solved() const
 {
     for (const QLineEdit* box : {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6}) {
         if (!IsNumericText(box))
-            return parts::Refusal(QStringLiteral("خطوات الحل بقاعدة كرامر"), text::NotNumeric);
+            return std::nullopt;
     }
-    return Explain(SolveByCramer(ValueOf(ui.Text1), ValueOf(ui.Text2), ValueOf(ui.Text5),
-                                 ValueOf(ui.Text3), ValueOf(ui.Text4), ValueOf(ui.Text6)));
+    // أ س + ب ص = ع and ج س + د ص = ق.
+    return SolveByCramer(ValueOf(ui.Text1), ValueOf(ui.Text2), ValueOf(ui.Text5), ValueOf(ui.Text3),
+                         ValueOf(ui.Text4), ValueOf(ui.Text6));
+}
+
+Working Eq_V2_D1::explain(const std::optional<Cramer>& system)
+{
+    if (!system)
+        return parts::Refusal(QStringLiteral("خطوات الحل بقاعدة كرامر"), text::NotNumeric);
+    return Explain(*system);
 }
 
 void Eq_V2_D1::Command3_Click()

@@ -6,8 +6,11 @@
 #pragma once
 
 #include "platform/windows.h"
+#include "solvers/cramer.h"
 #include "ui_eq_v2_d1.h"
 #include "working/working.h"
+
+#include <optional>
 
 namespace windows
 {
@@ -27,8 +30,10 @@ class Eq_V2_D1 : public platform::Window
     Ui::Eq_V2_D1 ui;
 
   private:
-    // The worked solution of the boxes as the solve button reads them.
-    working::Working explain() const;
+    // The system of the boxes, solved; nothing when a box holds no number.
+    std::optional<solvers::Cramer> solved() const;
+    // Its worked solution, or the solve button's refusal.
+    static working::Working explain(const std::optional<solvers::Cramer>& system);
 };
 
 } // namespace windows

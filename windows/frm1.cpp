@@ -41,12 +41,14 @@ QWidget* frm1::setUpForm()
 
 void frm1::Command1_Click()
 {
-    FollowWorking(this, [this] { return explain(); });
-    if (const QString* refusal = refusalOf(readEquations())) {
+    // Solved once, for the result and for an open worked solution.
+    const Solved result = solved();
+    FollowWorking(this, [this, &result] { return explain(result); });
+    if (const QString* refusal = refusalOf(result.reading)) {
         ShowMessage(*refusal, style::Error, text::ProgramTitle);
         return;
     }
-    const Elimination solution = Eliminate(system);
+    const Elimination& solution = *result.solution;
     if (solution.kind != Elimination::Kind::Unique) {
         // Empty or non-numeric boxes count as 0 and are the likelier cause.
         const QString& why = !allBoxesNumeric() ? text::NotNumeric
@@ -135,15 +137,24 @@ void frm1::Command3_Click()
 
 void frm1::Command4_Click()
 {
-    ShowWorking(this, explain());
+    ShowWorking(this, explain(solved()));
 }
 
-Working frm1::explain()
+frm1::Solved frm1::solved()
+{
+    Solved result;
+    result.reading = readEquations();
+    if (result.reading == Reading::Done)
+        result.solution = Eliminate(system);
+    return result;
+}
+
+Working frm1::explain(const Solved& result) const
 {
     const QString title = QStringLiteral("خطوات الحل بطريقة الحذف");
-    if (const QString* refusal = refusalOf(readEquations()))
+    if (const QString* refusal = refusalOf(result.reading))
         return parts::Refusal(title, *refusal);
-    const Elimination solution = Eliminate(system);
+    const Elimination& solution = *result.solution;
     const bool numeric = allBoxesNumeric();
     if (solution.kind != Elimination::Kind::Unique && !numeric)
         return parts::Refusal(title, text::NotNumeric);

@@ -13,6 +13,8 @@
 #include "ui_frm1.h"
 #include "working/working.h"
 
+#include <optional>
+
 namespace windows
 {
 
@@ -43,8 +45,15 @@ class frm1 : public platform::Window
     // The message that ends a solve before any arithmetic, or none.
     static const QString* refusalOf(Reading reading);
     bool allBoxesNumeric() const;
-    // The worked solution of the boxes as the solve button reads them.
-    working::Working explain();
+    // The boxes read and eliminated: the reading, and the elimination when
+    // the reading is done.
+    struct Solved {
+        Reading reading = Reading::Done;
+        std::optional<solvers::Elimination> solution;
+    };
+    Solved solved();
+    // The worked solution of a solve, or its refusal.
+    working::Working explain(const Solved& solved) const;
 
     // The window's working storage: each solve writes every entry before it
     // reads it.
