@@ -7,12 +7,11 @@
 
 #include "platform/layout.h"
 #include "platform/message.h"
+#include "platform/save_file.h"
 #include "platform/windows.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +19,6 @@
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -583,12 +581,12 @@ void WorkingWindow::copy() const
 
 bool WorkingWindow::savePdf(const QString& path, QString* error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    return WriteFile(
+        path, [this](QIODevice& file, QString* why) { return writePdf(file, why); }, error);
+}
+
+bool WorkingWindow::writePdf(QIODevice& file, QString* error) const
+{
     {
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::A4));
@@ -634,31 +632,18 @@ bool WorkingWindow::savePdf(const QString& path, QString* error) const
         if (!painter.end()) {
             if (error)
                 *error = QStringLiteral("PDF");
-            file.cancelWriting();
             return false;
         }
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
     }
     return true;
 }
 
 void WorkingWindow::save()
 {
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("حفظ خطوات الحل"),
-        QDir::home().filePath(QStringLiteral("خطوات الحل.pdf")), QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        path += QLatin1String(".pdf");
-    QString error;
-    if (!savePdf(path, &error))
-        ShowMessage(QStringLiteral("تعذّر حفظ الملف: ") + error, style::Error,
-                    QStringLiteral("خطوات الحل"));
+    const SaveFormat pdf{QStringLiteral("حفظ خطوات الحل"), QStringLiteral("خطوات الحل"),
+                         QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
+                         QStringLiteral("خطوات الحل.pdf")};
+    SaveFile(this, pdf, [this](QIODevice& file, QString* error) { return writePdf(file, error); });
 }
 
 WorkingWindow* OpenWorking(QWidget* owner)

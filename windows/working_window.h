@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+class QIODevice;
 class QPaintDevice;
 class QPainter;
 class QVBoxLayout;
@@ -43,6 +44,7 @@ class WorkingWindow : public QWidget
 
   private:
     void save();
+    bool writePdf(QIODevice& file, QString* error) const;
     void rebuild();
 
     Working working_;
