@@ -425,6 +425,11 @@ bool Rational::isInteger() const
     return value_.get_den() == 1;
 }
 
+std::size_t Rational::digits() const
+{
+    return mpz_sizeinbase(value_.get_num_mpz_t(), 10) + mpz_sizeinbase(value_.get_den_mpz_t(), 10);
+}
+
 Rational Rational::abs() const
 {
     mpq_class magnitude;
@@ -450,8 +455,18 @@ std::string Rational::toString() const
 Rational Rational::LeastCommonMultiple(const Rational& a, const Rational& b)
 {
     assert(a.isInteger() && b.isInteger());
+    const mpz_class& x = a.value_.get_num();
+    const mpz_class& y = b.value_.get_num();
     mpz_class lcm;
-    mpz_lcm(lcm.get_mpz_t(), a.value_.get_num_mpz_t(), b.value_.get_num_mpz_t());
+    if (sgn(x) == 0 || sgn(y) == 0)
+        return {};
+    // The denominators of typed decimals: from their twos and fives.
+    if (const auto fx = LongDecimalDenominator(::abs(x))) {
+        if (const auto fy = AsTwosAndFives(::abs(y)))
+            return A::make(
+                mpq_class(ValueOf({std::max(fx->twos, fy->twos), std::max(fx->fives, fy->fives)})));
+    }
+    mpz_lcm(lcm.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
     return A::make(mpq_class(lcm));
 }
 

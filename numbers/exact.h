@@ -32,6 +32,9 @@ class Rational
     bool isZero() const { return sign() == 0; }
     bool isInteger() const;
     Rational abs() const;
+    // Digits of the numerator and the denominator together, or one more:
+    // how long the arithmetic with it takes.
+    std::size_t digits() const;
 
     // In lowest terms, the sign on the numerator, the denominator positive;
     // both whole numbers.
