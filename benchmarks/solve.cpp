@@ -116,7 +116,9 @@ Cost costOf(const std::function<void()>& action)
 
 // The longest texts every box takes: the time a student waits for the
 // solve, for the worked solution to appear, and for a solve while the
-// worked solution is open and follows it, each until the window is drawn.
+// worked solution is open and follows it, each until what changed is
+// drawn (the events a click leaves are processed, as the event loop would;
+// a new or rebuilt worked solution is drawn whole).
 // The slowest of a few rounds counts: the window must never freeze, not
 // only on average.
 int measureLongest()
@@ -140,7 +142,7 @@ int measureLongest()
         for (int round = 0; round < kRounds; ++round) {
             solve.max(costOf([&] {
                 solving.click();
-                (void)window->grab();
+                QCoreApplication::processEvents();
             }));
             windows::WorkingWindow* working = nullptr;
             steps.max(costOf([&] {
@@ -155,7 +157,7 @@ int measureLongest()
             }
             follow.max(costOf([&] {
                 solving.click();
-                (void)window->grab();
+                QCoreApplication::processEvents();
                 (void)working->grab();
             }));
             working->close();
