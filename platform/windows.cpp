@@ -110,10 +110,17 @@ class Holder : public QObject
             if (!dialog || !dialog->isVisible())
                 continue;
             for (const QWidget* w = dialog->parentWidget(); w; w = w->parentWidget()) {
-                if (w == window) {
-                    dialog->reject();
-                    break;
+                if (w != window)
+                    continue;
+                // A question the dialog itself asks first (Qt's file dialog
+                // asks before it replaces a file), the innermost first.
+                const QList<QDialog*> inner = dialog->findChildren<QDialog*>();
+                for (auto it = inner.crbegin(); it != inner.crend(); ++it) {
+                    if ((*it)->isVisible())
+                        (*it)->reject();
                 }
+                dialog->reject();
+                break;
             }
         }
     }

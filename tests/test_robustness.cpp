@@ -205,10 +205,14 @@ class TestRobustness : public QObject
                     return;
                 }
                 closeBehind();
-                if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                    if (box->isVisible())
-                        box->reject();
-                }
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                // The dialog's own question goes with it; the program's
+                // boxes wait for an answer.
+                if (behind == "replace question" && how != "program ended")
+                    QVERIFY(!box->isVisible());
+                else if (box->isVisible())
+                    box->reject();
             });
         if (how == "program ended")
             testing::RecoverFromEndProgram();
