@@ -26,8 +26,8 @@
 //   - close windows with close() or CloseWindow, never delete or
 //     deleteLater one: a window with WA_DeleteOnClose is then held like any
 //     other.
-// The GUI tests stop on a modal window shown outside these (a test's
-// RunGuiTest watches for it).
+// The GUI tests stop on a modal window shown while no window is held
+// (RunGuiTest watches for it): a loop that would delete under its caller.
 #pragma once
 
 #include <QAbstractButton>
