@@ -95,6 +95,13 @@ QFont LayoutFont(const QString& description)
     return font;
 }
 
+QFont StartWindowFont()
+{
+    QFont font = QApplication::font();
+    font.setFamilies({FontFamiliesFor(QStringLiteral("MS Sans Serif")).constFirst()});
+    return font;
+}
+
 QColor SystemColour(int index, const QPalette& palette)
 {
     switch (index) {

@@ -55,6 +55,13 @@ QIcon ProgramIcon();
 QStringList FontFamiliesFor(const QString& layoutFamily);
 QFont LayoutFont(const QString& description);
 
+// The start window's face: the program's default font with Noto Sans
+// Arabic alone. The main menu shows Arabic words only; a chain would make
+// Qt ask fontconfig for all its fallbacks before the menu shows, some
+// 100 KiB and milliseconds of every start, which the other windows pay when
+// they first open.
+QFont StartWindowFont();
+
 // A desktop colour by its system colour index (5, 8, 10, 13, 14, 24).
 QColor SystemColour(int index, const QPalette& palette);
 

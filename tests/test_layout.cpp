@@ -425,7 +425,11 @@ class TestLayout : public QObject
 
         const QFont font = widget->font();
         if (*c.font == '\0') {
-            QCOMPARE(font, QApplication::font());
+            // The window's default font: the program's, or the start
+            // window's with its one face.
+            QCOMPARE(font, w->font());
+            QCOMPARE(font.pointSizeF(), QApplication::font().pointSizeF());
+            QCOMPARE(font.families().value(0), QApplication::font().families().value(0));
         } else {
             const QStringList parts = QString::fromUtf8(c.font).split(QLatin1Char(','));
             QCOMPARE(font.families().value(0), parts.at(0));
