@@ -7,6 +7,7 @@
 // Usage: bench_solve [CLICKS]   (default 101000; "first" is clicks 0..999,
 // "late" the last 1000, each of them followed by a click in a second, fresh
 // window of the same kind, so that both see the same machine noise)
+//        bench_solve --longest  (only the longest inputs of every window)
 #include "platform/layout.h"
 #include "platform/windows.h"
 #include "tests/support/typical_solves.h"
@@ -19,6 +20,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace
@@ -79,12 +84,101 @@ double medianMicroseconds(std::vector<long long> ns)
     return ns[ns.size() / 2] / 1000.0;
 }
 
+// Wall-clock and processor time of an action, in nanoseconds: on a machine
+// shared with other work the second tells what the program itself costs.
+struct Cost {
+    long long wall = 0;
+    long long processor = 0;
+    Cost& max(const Cost& other)
+    {
+        wall = std::max(wall, other.wall);
+        processor = std::max(processor, other.processor);
+        return *this;
+    }
+};
+
+long long threadNanoseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1'000'000'000LL + t.tv_nsec;
+}
+
+Cost costOf(const std::function<void()>& action)
+{
+    const long long processor = threadNanoseconds();
+    const auto before = std::chrono::steady_clock::now();
+    action();
+    const auto after = std::chrono::steady_clock::now();
+    return {std::chrono::duration_cast<std::chrono::nanoseconds>(after - before).count(),
+            threadNanoseconds() - processor};
+}
+
+// The longest texts every box takes: the time a student waits for the
+// solve, for the worked solution to appear, and for a solve while the
+// worked solution is open and follows it, each until what changed is
+// drawn (the events a click leaves are processed, as the event loop would;
+// a new or rebuilt worked solution is drawn whole).
+// The slowest of a few rounds counts: the window must never freeze, not
+// only on average.
+int measureLongest()
+{
+    constexpr int kRounds = 3;
+    std::printf("Longest inputs (32 766 characters in every box), slowest of %d rounds,\n"
+                "wall clock (processor time of the program):\n",
+                kRounds);
+    std::printf("%-18s %22s %22s %22s\n", "window", "solve", "worked solution",
+                "solve, working open");
+    auto show = [](const Cost& c) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%7.1f ms (%6.1f ms)", c.wall / 1e6, c.processor / 1e6);
+        return std::string(text);
+    };
+    for (const testing::TypicalSolve& s : testing::LongestSolves()) {
+        platform::Window* window = s.open();
+        Typed solving(s, window);
+        QCoreApplication::processEvents();
+        Cost solve, steps, follow;
+        for (int round = 0; round < kRounds; ++round) {
+            solve.max(costOf([&] {
+                solving.click();
+                QCoreApplication::processEvents();
+            }));
+            windows::WorkingWindow* working = nullptr;
+            steps.max(costOf([&] {
+                s.showSteps(window);
+                working = windows::OpenWorking(window);
+                if (working)
+                    (void)working->grab();
+            }));
+            if (!working) {
+                std::fprintf(stderr, "bench_solve: %s showed no worked solution\n", s.name);
+                return 1;
+            }
+            follow.max(costOf([&] {
+                solving.click();
+                QCoreApplication::processEvents();
+                (void)working->grab();
+            }));
+            working->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        std::printf("%-18s %22s %22s %22s\n", s.name, show(solve).c_str(), show(steps).c_str(),
+                    show(follow).c_str());
+        platform::CloseWindow(window);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     platform::InitProgram(app);
+    if (argc > 1 && std::strcmp(argv[1], "--longest") == 0)
+        return measureLongest();
     const long clicks = argc > 1 ? std::atol(argv[1]) : 101000;
     constexpr long kBlock = 1000;
     if (clicks < 2 * kBlock) {
@@ -174,5 +268,9 @@ int main(int argc, char* argv[])
         platform::CloseWindow(window);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+    std::printf("\n");
+    if (measureLongest() != 0)
+        return 1;
     return steady ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace numbers
@@ -84,48 +85,68 @@ const std::array<unsigned, 168>& SmallPrimes()
 
 constexpr mpfr_prec_t kGuessBits = 128;
 
-// An irrational p + q√m, with q²m kept: comparing it with a rational c
-// then costs one square, (p - c)² against q²m.
+// The sign of a + b√m for an m that is no square (so never 0 unless
+// a = b = 0), on integers alone: a² against b²m when the signs differ.
+int SignOf(const mpz_class& a, const mpz_class& b, const mpz_class& m)
+{
+    const int sa = sgn(a);
+    const int sb = sgn(b);
+    if (sb == 0 || sa == sb)
+        return sa == 0 ? sb : sa;
+    if (sa == 0)
+        return sb;
+    const mpz_class a2 = a * a;
+    const mpz_class b2m = b * b * m;
+    return cmp(a2, b2m) > 0 ? sa : sb;
+}
+
+// An irrational (P + Q√m) / D with whole P, Q, D and D > 0, not necessarily
+// in lowest terms: every comparison is a sign of whole numbers, so none
+// needs the divisors that lowest terms would take.
 struct Irrational {
-    mpq_class p;
-    mpq_class q;
-    mpq_class q2m;
+    mpz_class P;
+    mpz_class Q;
+    mpz_class D;
     mpz_class m;
 
-    // The sign of p + q√m - c; never 0, as the value is irrational.
-    int compare(const mpq_class& c) const
+    Irrational(const mpq_class& p, const mpq_class& q, mpz_class radicand)
+        : P(p.get_num() * q.get_den()), Q(q.get_num() * p.get_den()), D(p.get_den() * q.get_den()),
+          m(std::move(radicand))
     {
-        const mpq_class a = p - c;
-        const int sa = sgn(a);
-        const int sq = sgn(q);
-        if (sa == 0 || sa == sq)
-            return sq;
-        return cmp(a * a, q2m) > 0 ? sa : sq;
     }
 
-    // An approximation good to about kGuessBits bits, relative. When p and
-    // q√m have opposite signs they would cancel; the conjugate form
-    // (p² - q²m) / (p - q√m) has no cancellation, and p² - q²m is exact.
+    // The sign of x - c; never 0, as x is irrational.
+    int compare(const mpq_class& c) const
+    {
+        const mpz_class& cd = c.get_den();
+        return SignOf(P * cd - c.get_num() * D, Q * cd, m);
+    }
+
+    // An approximation good to about kGuessBits bits, relative. When P and
+    // Q√m have opposite signs they would cancel; the conjugate form
+    // (P² - Q²m) / (D (P - Q√m)) has no cancellation, and P² - Q²m is exact.
     void approximate(mpfr_t out) const
     {
-        mpfr_t root;
-        mpfr_init2(root, mpfr_get_prec(out));
+        const mpfr_prec_t precision = mpfr_get_prec(out);
+        mpfr_t root, bottom;
+        mpfr_init2(root, precision);
+        mpfr_init2(bottom, precision);
         mpfr_set_z(root, m.get_mpz_t(), MPFR_RNDN);
         mpfr_sqrt(root, root, MPFR_RNDN);
-        mpfr_mul_q(root, root, q.get_mpq_t(), MPFR_RNDN); // q√m
-        if (sgn(p) == 0 || sgn(p) == sgn(q)) {
-            mpfr_add_q(out, root, p.get_mpq_t(), MPFR_RNDN);
+        mpfr_mul_z(root, root, Q.get_mpz_t(), MPFR_RNDN); // Q√m
+        if (sgn(P) == 0 || sgn(P) == sgn(Q)) {
+            mpfr_add_z(out, root, P.get_mpz_t(), MPFR_RNDN);
+            mpfr_div_z(out, out, D.get_mpz_t(), MPFR_RNDN);
         } else {
-            const mpq_class numerator = p * p - q2m;
-            mpfr_t denominator;
-            mpfr_init2(denominator, mpfr_get_prec(out));
-            mpfr_set_q(denominator, p.get_mpq_t(), MPFR_RNDN);
-            mpfr_sub(denominator, denominator, root, MPFR_RNDN);
-            mpfr_set_q(out, numerator.get_mpq_t(), MPFR_RNDN);
-            mpfr_div(out, out, denominator, MPFR_RNDN);
-            mpfr_clear(denominator);
+            const mpz_class top = P * P - Q * Q * m;
+            mpfr_set_z(bottom, P.get_mpz_t(), MPFR_RNDN);
+            mpfr_sub(bottom, bottom, root, MPFR_RNDN);
+            mpfr_mul_z(bottom, bottom, D.get_mpz_t(), MPFR_RNDN);
+            mpfr_set_z(out, top.get_mpz_t(), MPFR_RNDN);
+            mpfr_div(out, out, bottom, MPFR_RNDN);
         }
         mpfr_clear(root);
+        mpfr_clear(bottom);
     }
 
     // E with 10^E ≤ x < 10^(E+1), for x > 0.
@@ -159,9 +180,9 @@ struct Irrational {
         mpfr_clear(approx);
         // The guess is off by one at most, when x lies within the
         // approximation's error of an integer.
-        while (compare(mpq_class(guess)) < 0)
+        while (SignOf(P - guess * D, Q, m) < 0)
             --guess;
-        while (compare(mpq_class(guess + 1)) > 0)
+        while (SignOf(P - (guess + 1) * D, Q, m) > 0)
             ++guess;
         return guess;
     }
@@ -185,6 +206,201 @@ long long FloorLog10(const mpz_class& n, const mpz_class& d)
     while (compare(e + 1) >= 0)
         ++e;
     return e;
+}
+
+// 5^v modulo 2^64: the lowest limb of 5^v.
+std::uint64_t LowBitsOfPowerOfFive(unsigned long v)
+{
+    std::uint64_t result = 1;
+    std::uint64_t base = 5;
+    for (; v > 0; v >>= 1) {
+        if (v & 1)
+            result *= base;
+        base *= base;
+    }
+    return result;
+}
+
+// v when r = 5^v. The size of r leaves one v, or two next to a boundary;
+// the lowest 64 bits of 5^v turn away almost every other number before the
+// one power that settles it.
+std::optional<unsigned long> PowerOfFive(const mpz_class& r)
+{
+    if (r == 1)
+        return 0;
+    if (!mpz_divisible_ui_p(r.get_mpz_t(), 5))
+        return std::nullopt;
+    // 5^v has floor(v log2 5) + 1 bits.
+    const std::size_t bits = mpz_sizeinbase(r.get_mpz_t(), 2);
+    const double log2of5 = std::log2(5.0);
+    const auto guess = static_cast<unsigned long>(static_cast<double>(bits - 1) / log2of5);
+    const mp_limb_t low = mpz_getlimbn(r.get_mpz_t(), 0);
+    for (unsigned long v = guess > 0 ? guess - 1 : 0; v <= guess + 2; ++v) {
+        const double size = static_cast<double>(v) * log2of5 + 1;
+        if (std::abs(size - static_cast<double>(bits)) > 1.5 ||
+            static_cast<mp_limb_t>(LowBitsOfPowerOfFive(v)) != low)
+            continue;
+        mpz_class power;
+        mpz_ui_pow_ui(power.get_mpz_t(), 5, v);
+        if (power == r)
+            return v;
+    }
+    return std::nullopt;
+}
+
+// The arithmetic of long numbers. GMP keeps fractions in lowest terms with
+// greatest common divisors, and a divisor of two numbers of 100 000 digits
+// takes tens of milliseconds. The typed decimals have denominators
+// 2^s 5^t, and a divisor with such a number follows from the twos and fives
+// of the other one at almost no cost; only these cases take another way.
+// The results are GMP's own: the same fractions in lowest terms.
+
+// Below this size GMP's own arithmetic is as fast as any shortcut.
+constexpr std::size_t kLongLimbs = 48;
+
+bool Small(const mpq_class& v)
+{
+    return mpz_size(v.get_num_mpz_t()) < kLongLimbs && mpz_size(v.get_den_mpz_t()) < kLongLimbs;
+}
+
+// s and t with d = 2^s 5^t, for d > 0; nothing for any other d.
+struct TwosAndFives {
+    mp_bitcnt_t twos = 0;
+    unsigned long fives = 0;
+};
+
+std::optional<TwosAndFives> AsTwosAndFives(const mpz_class& d)
+{
+    TwosAndFives f;
+    f.twos = mpz_scan1(d.get_mpz_t(), 0);
+    mpz_class rest;
+    mpz_tdiv_q_2exp(rest.get_mpz_t(), d.get_mpz_t(), f.twos);
+    const std::optional<unsigned long> fives = PowerOfFive(rest);
+    if (!fives)
+        return std::nullopt;
+    f.fives = *fives;
+    return f;
+}
+
+// gcd(x, 2^s 5^t), itself 2^s' 5^t'. Counting the fives of x costs as much
+// as a divisor when x holds thousands of them; an x that is 2^a 5^b itself,
+// or divisible by all of 5^t, is settled before that.
+TwosAndFives GcdWith(const mpz_class& x, const TwosAndFives& d)
+{
+    if (sgn(x) == 0)
+        return d;
+    TwosAndFives g;
+    g.twos = std::min(d.twos, mpz_scan1(x.get_mpz_t(), 0));
+    if (d.fives == 0 || !mpz_divisible_ui_p(x.get_mpz_t(), 5))
+        return g;
+    if (const auto factors = AsTwosAndFives(::abs(x))) {
+        g.fives = std::min(d.fives, factors->fives);
+        return g;
+    }
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 5, d.fives);
+    if (mpz_divisible_p(x.get_mpz_t(), power.get_mpz_t())) {
+        g.fives = d.fives;
+        return g;
+    }
+    const mpz_class five = 5;
+    g.fives = mpz_remove(power.get_mpz_t(), x.get_mpz_t(), five.get_mpz_t());
+    return g;
+}
+
+mpz_class ValueOf(const TwosAndFives& f)
+{
+    mpz_class v;
+    mpz_ui_pow_ui(v.get_mpz_t(), 5, f.fives);
+    mpz_mul_2exp(v.get_mpz_t(), v.get_mpz_t(), f.twos);
+    return v;
+}
+
+// The factors of a long denominator that is 2^s 5^t.
+std::optional<TwosAndFives> LongDecimalDenominator(const mpz_class& d)
+{
+    if (mpz_size(d.get_mpz_t()) < kLongLimbs)
+        return std::nullopt;
+    return AsTwosAndFives(d);
+}
+
+// gcd(x, d) for a denominator d.
+mpz_class GcdWithDenominator(const mpz_class& x, const mpz_class& d)
+{
+    if (const auto factors = LongDecimalDenominator(d))
+        return ValueOf(GcdWith(x, *factors));
+    mpz_class g;
+    mpz_gcd(g.get_mpz_t(), x.get_mpz_t(), d.get_mpz_t());
+    return g;
+}
+
+// (n1 / d1)(n2 / d2) in lowest terms, both in lowest terms, d1, d2 > 0: the
+// cross divisors come out first, as in GMP's mpq_mul.
+mpq_class Product(const mpz_class& n1, const mpz_class& d1, const mpz_class& n2,
+                  const mpz_class& d2)
+{
+    mpq_class r;
+    if (sgn(n1) == 0 || sgn(n2) == 0)
+        return r;
+    const mpz_class g1 = GcdWithDenominator(n1, d2);
+    const mpz_class g2 = GcdWithDenominator(n2, d1);
+    mpz_class a, b;
+    mpz_divexact(a.get_mpz_t(), n1.get_mpz_t(), g1.get_mpz_t());
+    mpz_divexact(b.get_mpz_t(), n2.get_mpz_t(), g2.get_mpz_t());
+    r.get_num() = a * b;
+    mpz_divexact(a.get_mpz_t(), d1.get_mpz_t(), g2.get_mpz_t());
+    mpz_divexact(b.get_mpz_t(), d2.get_mpz_t(), g1.get_mpz_t());
+    r.get_den() = a * b;
+    return r;
+}
+
+// x ± y in lowest terms, as in GMP's mpq_add: with g = gcd(dx, dy),
+// t = nx (dy / g) ± ny (dx / g) shares with the result's denominator only
+// what it shares with g.
+mpq_class Sum(const mpq_class& x, const mpq_class& y, bool subtract)
+{
+    const mpz_class& dx = x.get_den();
+    const mpz_class& dy = y.get_den();
+    // g, and its twos and fives when one denominator is a long 2^s 5^t.
+    mpz_class g;
+    std::optional<TwosAndFives> gFactors;
+    if (const auto fx = LongDecimalDenominator(dx))
+        gFactors = GcdWith(dy, *fx);
+    else if (const auto fy = LongDecimalDenominator(dy))
+        gFactors = GcdWith(dx, *fy);
+    if (gFactors)
+        g = ValueOf(*gFactors);
+    else
+        mpz_gcd(g.get_mpz_t(), dx.get_mpz_t(), dy.get_mpz_t());
+
+    mpq_class r;
+    if (g == 1) {
+        if (subtract)
+            r.get_num() = x.get_num() * dy - y.get_num() * dx;
+        else
+            r.get_num() = x.get_num() * dy + y.get_num() * dx;
+        r.get_den() = dx * dy;
+        return r;
+    }
+    mpz_class ex, ey;
+    mpz_divexact(ex.get_mpz_t(), dx.get_mpz_t(), g.get_mpz_t());
+    mpz_divexact(ey.get_mpz_t(), dy.get_mpz_t(), g.get_mpz_t());
+    mpz_class t;
+    if (subtract)
+        t = x.get_num() * ey - y.get_num() * ex;
+    else
+        t = x.get_num() * ey + y.get_num() * ex;
+    if (sgn(t) == 0)
+        return r;
+    mpz_class g2;
+    if (gFactors)
+        g2 = ValueOf(GcdWith(t, *gFactors));
+    else
+        mpz_gcd(g2.get_mpz_t(), t.get_mpz_t(), g.get_mpz_t());
+    mpz_divexact(r.get_num_mpz_t(), t.get_mpz_t(), g2.get_mpz_t());
+    mpz_divexact(g.get_mpz_t(), dy.get_mpz_t(), g2.get_mpz_t());
+    r.get_den() = ex * g;
+    return r;
 }
 
 } // namespace
@@ -211,6 +427,11 @@ bool Rational::isInteger() const
     return value_.get_den() == 1;
 }
 
+std::size_t Rational::digits() const
+{
+    return mpz_sizeinbase(value_.get_num_mpz_t(), 10) + mpz_sizeinbase(value_.get_den_mpz_t(), 10);
+}
+
 Rational Rational::abs() const
 {
     mpq_class magnitude;
@@ -235,36 +456,72 @@ std::string Rational::toString() const
 
 Rational Rational::LeastCommonMultiple(const Rational& a, const Rational& b)
 {
-    assert(a.isInteger() && b.isInteger() && !a.isZero() && !b.isZero());
-    mpz_class multiple;
-    mpz_lcm(multiple.get_mpz_t(), a.value_.get_num_mpz_t(), b.value_.get_num_mpz_t());
-    return A::make(mpq_class(multiple));
+    assert(a.isInteger() && b.isInteger());
+    const mpz_class& x = a.value_.get_num();
+    const mpz_class& y = b.value_.get_num();
+    mpz_class lcm;
+    if (sgn(x) == 0 || sgn(y) == 0)
+        return {};
+    // The denominators of typed decimals: from their twos and fives.
+    if (const auto fx = LongDecimalDenominator(::abs(x))) {
+        if (const auto fy = AsTwosAndFives(::abs(y)))
+            return A::make(
+                mpq_class(ValueOf({std::max(fx->twos, fy->twos), std::max(fx->fives, fy->fives)})));
+    }
+    mpz_lcm(lcm.get_mpz_t(), x.get_mpz_t(), y.get_mpz_t());
+    return A::make(mpq_class(lcm));
 }
 
 Rational operator+(const Rational& a, const Rational& b)
 {
-    return A::make(a.value_ + b.value_);
+    if (Small(a.value_) && Small(b.value_))
+        return A::make(a.value_ + b.value_);
+    return A::make(Sum(a.value_, b.value_, false));
 }
 
 Rational operator-(const Rational& a, const Rational& b)
 {
-    return A::make(a.value_ - b.value_);
+    if (Small(a.value_) && Small(b.value_))
+        return A::make(a.value_ - b.value_);
+    return A::make(Sum(a.value_, b.value_, true));
 }
 
 Rational operator*(const Rational& a, const Rational& b)
 {
-    return A::make(a.value_ * b.value_);
+    if (Small(a.value_) && Small(b.value_))
+        return A::make(a.value_ * b.value_);
+    return A::make(
+        Product(a.value_.get_num(), a.value_.get_den(), b.value_.get_num(), b.value_.get_den()));
 }
 
 Rational operator/(const Rational& a, const Rational& b)
 {
     assert(!b.isZero());
-    return A::make(a.value_ / b.value_);
+    if (Small(a.value_) && Small(b.value_))
+        return A::make(a.value_ / b.value_);
+    // a × 1/b, the sign of b moved to the top.
+    mpz_class top = b.value_.get_den();
+    if (b.sign() < 0)
+        top = -top;
+    return A::make(Product(a.value_.get_num(), a.value_.get_den(), top, ::abs(b.value_.get_num())));
 }
 
 Rational Rational::operator-() const
 {
     return A::make(-value_);
+}
+
+bool Rational::SumEquals(const std::vector<Rational>& terms, const Rational& value)
+{
+    // Σ n_i / d_i = n / d  ⇔  d Σ n_i Π_{j≠i} d_j = n Π d_j.
+    mpz_class sum = 0;
+    mpz_class denominators = 1;
+    for (const Rational& term : terms) {
+        const mpz_class& d = term.value_.get_den();
+        sum = sum * d + term.value_.get_num() * denominators;
+        denominators *= d;
+    }
+    return sum * value.value_.get_den() == value.value_.get_num() * denominators;
 }
 
 bool operator==(const Rational& a, const Rational& b)
@@ -290,23 +547,24 @@ Surd Surd::SquareRoot(const Rational& r)
     mpz_class rest = v.get_num() * v.get_den();
     mpz_class outside = 1;
     mpz_class inside = 1;
+    mpz_class factor;
     for (unsigned prime : SmallPrimes()) {
-        if (!mpz_divisible_ui_p(rest.get_mpz_t(), prime)) {
+        // GMP removes every power of the prime at once, by dividing by its
+        // squares: a typed decimal brings tens of thousands of 2s and 5s.
+        mpz_set_ui(factor.get_mpz_t(), prime);
+        const mp_bitcnt_t times =
+            mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), factor.get_mpz_t());
+        if (times == 0) {
             // Without factors below prime, a rest below prime² is 1 or a
             // prime itself.
             if (mpz_cmp_ui(rest.get_mpz_t(), static_cast<unsigned long>(prime) * prime) < 0)
                 break;
             continue;
         }
-        // All at once: a decimal's 10^k holds k factors of 2 and of 5, and
-        // taking them out one by one costs k divisions of a long number.
-        const mpz_class factor(prime);
-        const mp_bitcnt_t count =
-            mpz_remove(rest.get_mpz_t(), rest.get_mpz_t(), factor.get_mpz_t());
-        mpz_class square;
-        mpz_pow_ui(square.get_mpz_t(), factor.get_mpz_t(), count / 2);
-        outside *= square;
-        if (count % 2 != 0)
+        mpz_class power;
+        mpz_ui_pow_ui(power.get_mpz_t(), prime, times / 2);
+        outside *= power;
+        if (times % 2 != 0)
             inside *= prime;
     }
     if (mpz_perfect_square_p(rest.get_mpz_t())) {
@@ -335,10 +593,10 @@ int Surd::sign() const
     if (sp == 0)
         return sq;
     // Opposite signs: the larger magnitude wins; m has no square root, so
-    // p² = q²m cannot happen.
+    // p² = q²m cannot happen. Over the common denominator, on integers.
     const mpq_class& p = A::q(p_);
     const mpq_class& q = A::q(q_);
-    return cmp(p * p, q * q * mpq_class(m_)) > 0 ? sp : sq;
+    return SignOf(p.get_num() * q.get_den(), q.get_num() * p.get_den(), m_);
 }
 
 Surd operator+(const Surd& a, const Surd& b)
@@ -542,15 +800,21 @@ DecimalDigits Round(const Surd& x, int significant, std::optional<int> decimals)
             m = (2 * n + d * scale) / (2 * d * scale);
     } else {
         const Surd magnitude = sign < 0 ? -x : x;
-        Irrational t{
-            A::q(magnitude.rational()), A::q(magnitude.coefficient()), {}, A::m(magnitude)};
-        t.q2m = t.q * t.q * mpq_class(t.m);
+        Irrational t(A::q(magnitude.rational()), A::q(magnitude.coefficient()), A::m(magnitude));
         const long long e = t.floorLog10();
         k = place(e);
-        const mpq_class scale = A::q(TenTo(k));
-        t.p = t.p * scale + mpq_class(1, 2);
-        t.q *= scale;
-        t.q2m *= scale * scale;
+        // x 10^k + 1/2 = (2 10^k P + D + 2 10^k Q√m) / 2D, or with 10^-k
+        // moved to the denominator.
+        const mpz_class scale = Pow10(static_cast<unsigned long>(k >= 0 ? k : -k));
+        if (k >= 0) {
+            t.P = 2 * scale * t.P + t.D;
+            t.Q = 2 * scale * t.Q;
+        } else {
+            t.P = 2 * t.P + t.D * scale;
+            t.Q = 2 * t.Q;
+            t.D *= scale;
+        }
+        t.D *= 2;
         m = t.floor(std::max(e + k + 1, 1LL));
     }
     if (m == 0)
@@ -560,6 +824,57 @@ DecimalDigits Round(const Surd& x, int significant, std::optional<int> decimals)
     result.exp10 = static_cast<long long>(result.digits.size()) - k;
     while (result.digits.back() == '0')
         result.digits.pop_back();
+    return result;
+}
+
+std::optional<DecimalDigits> ExactDigits(const Rational& x, int significant)
+{
+    DecimalDigits result;
+    const mpq_class& v = A::q(x);
+    if (sgn(v) == 0)
+        return result;
+    // In lowest terms a decimal's denominator is 2^a 5^b, and then
+    // x = n 2^(k - a) 5^(k - b) / 10^k with k = max(a, b). Most values of a
+    // long working fail the first test, before any large product.
+    mpz_class rest = v.get_den();
+    const mp_bitcnt_t twos = mpz_scan1(rest.get_mpz_t(), 0);
+    mpz_tdiv_q_2exp(rest.get_mpz_t(), rest.get_mpz_t(), twos);
+    const std::optional<unsigned long> fives = PowerOfFive(rest);
+    if (!fives)
+        return std::nullopt;
+    const unsigned long k = std::max<unsigned long>(twos, *fives);
+    mpz_class n = ::abs(v.get_num());
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 5, k - *fives);
+    n *= power;
+    mpz_mul_2exp(n.get_mpz_t(), n.get_mpz_t(), k - twos);
+    // Trailing zeros belong to the exponent, not to the digits; there are no
+    // more of them than twos in n.
+    const std::size_t size = mpz_sizeinbase(n.get_mpz_t(), 10);
+    if (size > static_cast<std::size_t>(significant) + 1 + mpz_scan1(n.get_mpz_t(), 0))
+        return std::nullopt;
+    // At least size - significant - 1 of them: one division tells, and
+    // takes them off together.
+    mp_bitcnt_t zeros = 0;
+    if (size > static_cast<std::size_t>(significant) + 1) {
+        zeros = size - static_cast<std::size_t>(significant) - 1;
+        mpz_class tens;
+        mpz_ui_pow_ui(tens.get_mpz_t(), 10, zeros);
+        if (!mpz_divisible_p(n.get_mpz_t(), tens.get_mpz_t()))
+            return std::nullopt;
+        mpz_divexact(n.get_mpz_t(), n.get_mpz_t(), tens.get_mpz_t());
+    }
+    const mpz_class ten = 10;
+    zeros += mpz_remove(n.get_mpz_t(), n.get_mpz_t(), ten.get_mpz_t());
+    // sizeinbase is exact or one too large.
+    if (mpz_sizeinbase(n.get_mpz_t(), 10) > static_cast<std::size_t>(significant) + 1)
+        return std::nullopt;
+    result.digits = n.get_str();
+    if (result.digits.size() > static_cast<std::size_t>(significant))
+        return std::nullopt;
+    result.negative = sgn(v) < 0;
+    result.exp10 = static_cast<long long>(result.digits.size()) + static_cast<long long>(zeros) -
+                   static_cast<long long>(k);
     return result;
 }
 

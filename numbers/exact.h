@@ -36,6 +36,9 @@ class Rational
     bool isZero() const { return sign() == 0; }
     bool isInteger() const;
     Rational abs() const;
+    // Digits of the numerator and the denominator together, or one more:
+    // how long the arithmetic with it takes.
+    std::size_t digits() const;
 
     // In lowest terms, the sign on the numerator, the denominator positive;
     // both are integers.
@@ -53,6 +56,11 @@ class Rational
     // The divisor is never zero: every solver decides that case first.
     friend Rational operator/(const Rational& a, const Rational& b);
     Rational operator-() const;
+
+    // Whether the terms add up to `value`, decided on whole numbers: a check
+    // that holds costs no divisor of long numbers, as a sum in lowest terms
+    // would.
+    static bool SumEquals(const std::vector<Rational>& terms, const Rational& value);
 
     friend bool operator==(const Rational& a, const Rational& b);
     friend std::strong_ordering operator<=>(const Rational& a, const Rational& b);
@@ -162,5 +170,9 @@ struct DecimalDigits {
 // where that is coarser; ties away from zero. The digits are the correctly
 // rounded ones whatever the size of x, irrational or not.
 DecimalDigits Round(const Surd& x, int significant, std::optional<int> decimals = std::nullopt);
+
+// The digits of x when x is a decimal of at most `significant` significant
+// digits; nothing for any other value (1/3, or a decimal of more digits).
+std::optional<DecimalDigits> ExactDigits(const Rational& x, int significant);
 
 } // namespace numbers

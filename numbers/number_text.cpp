@@ -283,14 +283,12 @@ QString RealToText(const Surd& value)
 
 std::optional<QString> ExactText(const Rational& value, int maxDigits)
 {
-    const DecimalDigits d = Round(value, maxDigits);
-    if (d.digits.empty())
-        return QStringLiteral("0");
-    const Rational rounded = Rational::FromDecimal(
-        d.negative, d.digits, d.exp10 - static_cast<long long>(d.digits.size()));
-    if (!(rounded == value))
+    const std::optional<DecimalDigits> d = ExactDigits(value, maxDigits);
+    if (!d)
         return std::nullopt;
-    return FromAscii((d.negative ? "-" : "") + GeneralForm(d, true));
+    if (d->digits.empty())
+        return QStringLiteral("0");
+    return FromAscii((d->negative ? "-" : "") + GeneralForm(*d, true));
 }
 
 QString RealToSignedText(const Surd& value, std::optional<int> decimals)

@@ -67,14 +67,19 @@ QIcon ProgramIcon()
     return icon;
 }
 
-QString FontFamilyFor(const QString& layoutFamily)
+QStringList FontFamiliesFor(const QString& layoutFamily)
 {
     // Serif faces become a Naskh face, sans faces a sans Arabic face: both
-    // carry Arabic and Latin digits, so the equations render alike.
+    // carry Arabic and Latin digits, so the equations render alike. Neither
+    // has Latin letters, brackets or signs: those come from Noto Serif or
+    // Noto Sans, − √ ≈ ≠ ← from Noto Sans Math, ✓ ✗ from Noto Sans Symbols 2.
+    const QStringList rest = {QStringLiteral("Noto Sans Math"), QStringLiteral("Noto Sans Symbols"),
+                              QStringLiteral("Noto Sans Symbols2")};
     if (layoutFamily == QLatin1String("Times New Roman") ||
         layoutFamily == QLatin1String("Simplified Arabic"))
-        return QStringLiteral("Noto Naskh Arabic");
-    return QStringLiteral("Noto Sans Arabic");
+        return QStringList{QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Serif")} +
+               rest;
+    return QStringList{QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Sans")} + rest;
 }
 
 QFont LayoutFont(const QString& description)
@@ -83,11 +88,17 @@ QFont LayoutFont(const QString& description)
     QFont font;
     if (parts.isEmpty())
         return font;
-    const QString family = parts.at(0).trimmed();
-    font.setFamilies({FontFamilyFor(family), family});
+    font.setFamilies(FontFamiliesFor(parts.at(0).trimmed()));
     if (parts.size() > 1)
         font.setPointSizeF(parts.at(1).trimmed().toDouble());
     font.setBold(parts.size() > 2 && parts.at(2).trimmed() == QLatin1String("bold"));
+    return font;
+}
+
+QFont StartWindowFont()
+{
+    QFont font = QApplication::font();
+    font.setFamilies({FontFamiliesFor(QStringLiteral("MS Sans Serif")).constFirst()});
     return font;
 }
 
@@ -622,7 +633,8 @@ void InitProgram(QApplication& app)
     QApplication::setLayoutDirection(Qt::RightToLeft);
     // Every window shows the application's icon.
     QApplication::setWindowIcon(ProgramIcon());
-    QFont font(FontFamilyFor(QStringLiteral("MS Sans Serif")));
+    QFont font;
+    font.setFamilies(FontFamiliesFor(QStringLiteral("MS Sans Serif")));
     font.setPointSizeF(9);
     QApplication::setFont(font);
 

@@ -25,6 +25,7 @@
 #include <QPixmap>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 class QApplication;
 class QLabel;
@@ -45,9 +46,21 @@ void InitProgram(QApplication& app);
 
 QIcon ProgramIcon();
 
-// The installed family that stands in for a family named by a layout.
-QString FontFamilyFor(const QString& layoutFamily);
+// The installed families that stand in for a family named by a layout, in
+// the order Qt looks in them for each character: all from fonts-noto-core,
+// and between them every character the program writes, so that no glyph
+// comes from whatever other font a machine has (its fallback would change
+// the program's measures from one machine to the next). Every font the
+// program sets, in a window, a message or a PDF, names one of these chains.
+QStringList FontFamiliesFor(const QString& layoutFamily);
 QFont LayoutFont(const QString& description);
+
+// The start window's face: the program's default font with Noto Sans
+// Arabic alone. The main menu shows Arabic words only; a chain would make
+// Qt ask fontconfig for all its fallbacks before the menu shows, some
+// 100 KiB and milliseconds of every start, which the other windows pay when
+// they first open.
+QFont StartWindowFont();
 
 // A desktop colour by its system colour index (5, 8, 10, 13, 14, 24).
 QColor SystemColour(int index, const QPalette& palette);

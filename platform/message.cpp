@@ -1,6 +1,8 @@
 // The message box on Qt: QMessageBox, right to left, with Arabic captions.
 #include "platform/message.h"
 
+#include "platform/windows.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
@@ -43,7 +45,7 @@ int ShowMessage(const QString& prompt, unsigned styleValue, const QString& title
             label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     }
 
-    box.exec();
+    RunModal(box);
     if (yes)
         return box.clickedButton() == yes ? IDYES : IDNO;
     return IDOK;

@@ -7,9 +7,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <algorithm>
+#include <vector>
 
 namespace platform
 {
@@ -21,7 +25,140 @@ QPointer<QWidget>& startWindow()
     static QPointer<QWidget> window;
     return window;
 }
+
+// The windows held while holds are taken. An application-wide event filter
+// sees every window close, whatever its class, so a window added later
+// needs nothing of its own; it watches only while a hold is taken.
+class Holder : public QObject
+{
+  public:
+    static Holder& instance()
+    {
+        static Holder* holder = new Holder;
+        return *holder;
+    }
+
+    void take()
+    {
+        if (holds_++ == 0)
+            qApp->installEventFilter(this);
+    }
+
+    void release()
+    {
+        if (--holds_ > 0)
+            return;
+        qApp->removeEventFilter(this);
+        // Called from the code that took the first hold: deleteLater then
+        // waits until that code has returned to the event loop.
+        const std::vector<QPointer<QWidget>> held = std::move(held_);
+        held_.clear();
+        for (const QPointer<QWidget>& window : held) {
+            if (!window)
+                continue;
+            if (window->isHidden())
+                window->deleteLater();
+            else
+                window->setAttribute(Qt::WA_DeleteOnClose); // it refused to close
+        }
+    }
+
+    bool holding() const { return holds_ > 0; }
+
+    // A window of the program that has closed while held.
+    bool closedWhileHeld(const QWidget* window) const
+    {
+        return window && window->isHidden() &&
+               std::find(held_.begin(), held_.end(), window) != held_.end();
+    }
+
+    void running(QDialog* dialog) { dialogs_.emplace_back(dialog); }
+    void done(QDialog* dialog)
+    {
+        dialogs_.erase(std::remove(dialogs_.begin(), dialogs_.end(), dialog), dialogs_.end());
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close && event->type() != QEvent::Hide)
+            return false;
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window || !window->isWindow() ||
+            (window->windowType() != Qt::Window && window->windowType() != Qt::Dialog))
+            return false;
+        if (event->type() == QEvent::Close) {
+            // Before the window decides: Qt reads the attribute afterwards.
+            if (window->testAttribute(Qt::WA_DeleteOnClose)) {
+                window->setAttribute(Qt::WA_DeleteOnClose, false);
+                held_.emplace_back(window);
+            }
+        } else if (!event->spontaneous() &&
+                   std::find(held_.begin(), held_.end(), window) != held_.end()) {
+            // Hidden after a close it accepted: closed.
+            window->setEnabled(false);
+            rejectDialogsOf(window);
+        }
+        return false;
+    }
+
+  private:
+    void rejectDialogsOf(const QWidget* window)
+    {
+        const std::vector<QPointer<QDialog>> dialogs = dialogs_;
+        for (const QPointer<QDialog>& dialog : dialogs) {
+            if (!dialog || !dialog->isVisible())
+                continue;
+            for (const QWidget* w = dialog->parentWidget(); w; w = w->parentWidget()) {
+                if (w != window)
+                    continue;
+                // A question the dialog itself asks first (Qt's file dialog
+                // asks before it replaces a file), the innermost first.
+                const QList<QDialog*> inner = dialog->findChildren<QDialog*>();
+                for (auto it = inner.crbegin(); it != inner.crend(); ++it) {
+                    if ((*it)->isVisible())
+                        (*it)->reject();
+                }
+                dialog->reject();
+                break;
+            }
+        }
+    }
+
+    int holds_ = 0;
+    std::vector<QPointer<QWidget>> held_;
+    std::vector<QPointer<QDialog>> dialogs_;
+};
+
 } // namespace
+
+WindowHold::WindowHold()
+{
+    Holder::instance().take();
+}
+
+WindowHold::~WindowHold()
+{
+    Holder::instance().release();
+}
+
+bool WindowsAreHeld()
+{
+    return Holder::instance().holding();
+}
+
+int RunModal(QDialog& dialog)
+{
+    Holder& holder = Holder::instance();
+    const QWidget* owner = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    if (holder.closedWhileHeld(owner))
+        return QDialog::Rejected;
+    const WindowHold hold;
+    holder.running(&dialog);
+    const int result = dialog.exec();
+    holder.done(&dialog);
+    return result;
+}
 
 Window::Window(int widthTwips, int heightTwips)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -57,12 +194,6 @@ void Window::closeEvent(QCloseEvent* event)
     if (!event->isAccepted())
         return;
     closed_ = true;
-    // Qt would delete the window at the next turn of the message box's loop,
-    // under the handler that opened the box.
-    if (running_ > 0 && testAttribute(Qt::WA_DeleteOnClose)) {
-        setAttribute(Qt::WA_DeleteOnClose, false);
-        deleteWhenDone_ = true;
-    }
     Q_EMIT closed();
 }
 
@@ -155,6 +286,7 @@ bool showWindow(Window* window, Show how, bool created)
         return true;
     }
     window->setWindowModality(Qt::ApplicationModal);
+    const WindowHold hold;
     QEventLoop loop;
     QObject::connect(window, &Window::closed, &loop, &QEventLoop::quit);
     QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);

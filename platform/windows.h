@@ -1,14 +1,64 @@
 // Window services: every window of the program is a top-level Window with no
 // owner, opened at most once through OpenWindow and closed through
 // CloseWindow or EndProgram. Handlers use only these operations.
+//
+// No window is deleted under code of its own. A dialog or message box runs
+// its own event loop, and in that loop a screen reader, voice control or
+// automation can close the window behind it (a window manager's close is
+// blocked, an accessible press of "عودة" or "إغلاق" is not), and so can
+// EndProgram. Qt would delete such a window inside the dialog's loop, under
+// the handler that waits for the dialog, and with it a dialog that is its
+// child. So while a dialog runs, or a handler bound with onClick runs, the
+// platform holds every window that closes, whatever its class: it is hidden,
+// takes no input (no handler of it runs again), and the dialogs it owns are
+// rejected; it is deleted from the event loop once the last of these has
+// returned.
+//
+// How a new dialog must run (settings, worksheets, graph and practice
+// windows, anything modal):
+//   - run it with RunModal(dialog), never dialog.exec() or a QEventLoop of
+//     its own; message boxes go through ShowMessage, files through
+//     platform/save_file.h, modal windows through OpenWindow(Show::Modal);
+//   - give it its window as parent: the dialog then closes with it;
+//   - after RunModal returns, a handler asks isClosed() (or, for a window
+//     that is no Window, whether RunModal answered Rejected) before it
+//     touches its window again;
+//   - close windows with close() or CloseWindow, never delete or
+//     deleteLater one: a window with WA_DeleteOnClose is then held like any
+//     other.
+// The GUI tests stop on a modal window shown while no window is held
+// (RunGuiTest watches for it): a loop that would delete under its caller.
 #pragma once
 
 #include <QAbstractButton>
 #include <QPointer>
 #include <QWidget>
 
+class QDialog;
+
 namespace platform
 {
+
+// While one of these lives, windows that close are held as described above
+// and deleted when the last one ends. RunModal, OpenWindow(Show::Modal) and
+// onClick's handlers take one; code that runs a nested event loop of its
+// own would take one too.
+class WindowHold
+{
+  public:
+    WindowHold();
+    ~WindowHold();
+    WindowHold(const WindowHold&) = delete;
+    WindowHold& operator=(const WindowHold&) = delete;
+};
+
+// True while a hold is taken.
+bool WindowsAreHeld();
+
+// Runs a dialog modally under a hold and returns its result. A dialog whose
+// window closes while it runs is rejected; one whose window has closed
+// already is not shown and answers Rejected.
+int RunModal(QDialog& dialog);
 
 enum class Show { Modeless, Modal };
 
@@ -30,7 +80,8 @@ class Window : public QWidget
 
     // True once the window has been closed. A handler that waited in a
     // message box asks this before it goes on: a screen reader or automation
-    // can close a window behind its box.
+    // can close a window behind its box. The window itself stays until the
+    // handler has returned.
     bool isClosed() const { return closed_; }
 
   Q_SIGNALS:
@@ -43,25 +94,22 @@ class Window : public QWidget
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-    // Binds a button's click to a handler of this window. A window closed
-    // while one of its handlers runs is deleted only after that handler has
-    // returned, so no handler ever runs on a deleted window.
+    // Binds a button's click to a handler of this window. The handler runs
+    // under a hold, so a window closed while it runs is deleted only after
+    // it has returned; a closed window runs no handler.
     template <class W> void onClick(QAbstractButton* button, void (W::*handler)())
     {
         connect(button, &QAbstractButton::clicked, this, [this, handler] {
-            ++running_;
+            if (closed_)
+                return;
+            const WindowHold hold;
             (static_cast<W*>(this)->*handler)();
-            --running_;
-            if (running_ == 0 && deleteWhenDone_)
-                deleteLater();
         });
     }
 
   private:
     bool applyingColours_ = false;
-    int running_ = 0;
     bool closed_ = false;
-    bool deleteWhenDone_ = false;
 };
 
 namespace detail

@@ -35,6 +35,7 @@ main::main() : Window(6495, 4350)
 {
     ui.setupUi(this);
     finishLayout();
+    setFont(StartWindowFont());
     SetStartWindow(this);
 
     connect(ui.Command1, &QPushButton::clicked, this, &main::Command1_Click);

@@ -34,11 +34,14 @@ Math Delta(const char* sub = nullptr)
 void AddCheck(Line& line, const Rational& a, const Rational& b, const Rational& e,
               const Rational& x, const Rational& y)
 {
+    const Rational ax = a * x;
+    const Rational by = b * y;
+    // A check that holds adds up to e itself.
+    const Rational sum = Rational::SumEquals({ax, by}, e) ? e : ax + by;
     line << Chain({Math::Row({Math::Value(a), S("×"), Math::Term(x), S("+"), Math::Term(b), S("×"),
                               Math::Term(y)}),
-                   Math::Row({Math::Value(a * x), S("+"), Math::Term(b * y)}),
-                   Math::Value(a * x + b * y)});
-    Checked(line, a * x + b * y, e);
+                   Math::Row({Math::Value(ax), S("+"), Math::Term(by)}), Math::Value(sum)});
+    Checked(line, sum, e);
 }
 
 // The solutions of one equation a س + b ص = e that is not 0 = e: one

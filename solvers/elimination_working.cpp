@@ -206,7 +206,7 @@ working::Working Explain(const Elimination& e)
         Line& check = w.add(Line::Style::Check) << which[i];
         std::vector<Math> substituted;
         std::vector<Math> products;
-        Rational left;
+        std::vector<Rational> terms;
         for (int j = 1; j <= 3; ++j) {
             if (j > 1) {
                 substituted.push_back(S("+"));
@@ -215,10 +215,12 @@ working::Working Explain(const Elimination& e)
             substituted.push_back(j == 1 ? Math::Value(s.coef[i][j]) : Math::Term(s.coef[i][j]));
             substituted.push_back(S("×"));
             substituted.push_back(Math::Term(e.sol[j]));
-            const Rational product = s.coef[i][j] * e.sol[j];
-            left = left + product;
-            products.push_back(j == 1 ? Math::Value(product) : Math::Term(product));
+            terms.push_back(s.coef[i][j] * e.sol[j]);
+            products.push_back(j == 1 ? Math::Value(terms.back()) : Math::Term(terms.back()));
         }
+        // A check that holds adds up to the right-hand side itself.
+        const Rational left =
+            Rational::SumEquals(terms, s.rhs[i]) ? s.rhs[i] : terms[0] + terms[1] + terms[2];
         check << Chain(
             {Math::Row(std::move(substituted)), Math::Row(std::move(products)), Math::Value(left)});
         Checked(check, left, s.rhs[i]);

@@ -56,6 +56,7 @@ endif()
 
 talmraz_add_gui_test(test_robustness test_robustness.cpp)
 talmraz_add_gui_test(test_working_window test_working_window.cpp)
+talmraz_add_gui_test(test_save_file test_save_file.cpp)
 
 # The command line, started for real without a display, against the windows.
 talmraz_add_gui_test(test_solve_command test_solve_command.cpp)

@@ -177,6 +177,83 @@ class TestElimination : public QObject
         }
     }
 
+    // Each recorded step is the row operation it names, applied to the
+    // system before it, exactly: an exchange swaps two rows, a subtraction
+    // takes the multiplier (the entry over the pivot) times the pivot row
+    // from its row and leaves the others. Random systems with many zeros
+    // (row exchanges, columns without a pivot, both kinds of singular
+    // system), of short numbers and of decimals of 1500 digits, which take
+    // another way to the same values.
+    void everyStepIsTheRowOperationItNames()
+    {
+        std::mt19937_64 random(2024);
+        auto entry = [&random](bool longDecimal) {
+            if (random() % 3 == 0)
+                return Rational(0);
+            if (longDecimal) {
+                std::string digits;
+                for (int d = 0; d < 1500; ++d)
+                    digits += static_cast<char>('0' + random() % 10);
+                return Rational::FromDecimal(random() % 2 == 0, digits,
+                                             -static_cast<long long>(random() % 120));
+            }
+            return Rational(static_cast<long>(random() % 7) - 3) / 2;
+        };
+        int exchanges = 0;
+        for (int round = 0; round < 1500; ++round) {
+            const bool longDecimals = round % 10 == 0;
+            System3 s;
+            for (int i = 1; i <= 3; ++i) {
+                for (int j = 1; j <= 3; ++j)
+                    s.coef[i][j] = entry(longDecimals);
+                s.rhs[i] = entry(longDecimals);
+            }
+            if (round % 4 == 1) // row 3 repeats row 1, with another rhs or not
+                s.coef[3] = s.coef[1];
+            const Elimination e = Eliminate(s);
+            System3 before = s;
+            for (const RowOperation& step : e.steps) {
+                System3 expected = before;
+                if (step.kind == RowOperation::Kind::Exchange) {
+                    ++exchanges;
+                    std::swap(expected.coef[step.row], expected.coef[step.pivotRow]);
+                    std::swap(expected.rhs[step.row], expected.rhs[step.pivotRow]);
+                } else {
+                    const int i = step.row;
+                    const int p = step.pivotRow;
+                    COMPARE_EXACT(step.multiplier,
+                                  before.coef[i][step.column] / before.coef[p][step.column]);
+                    for (int j = 1; j <= 3; ++j)
+                        expected.coef[i][j] =
+                            before.coef[i][j] - step.multiplier * before.coef[p][j];
+                    expected.rhs[i] = before.rhs[i] - step.multiplier * before.rhs[p];
+                }
+                for (int i = 1; i <= 3; ++i) {
+                    for (int j = 1; j <= 3; ++j)
+                        COMPARE_EXACT(step.after.coef[i][j], expected.coef[i][j]);
+                    COMPARE_EXACT(step.after.rhs[i], expected.rhs[i]);
+                }
+                before = step.after;
+            }
+            for (int i = 1; i <= 3; ++i) {
+                for (int j = 1; j <= 3; ++j)
+                    COMPARE_EXACT(e.triangular.coef[i][j], before.coef[i][j]);
+                COMPARE_EXACT(e.triangular.rhs[i], before.rhs[i]);
+            }
+            if (e.kind == Elimination::Kind::Unique) {
+                // Back substitution in the triangular form.
+                const System3& t = e.triangular;
+                for (int i = 3; i >= 1; --i) {
+                    Rational sum = t.rhs[i];
+                    for (int j = i + 1; j <= 3; ++j)
+                        sum = sum - t.coef[i][j] * e.sol[j];
+                    COMPARE_EXACT(e.sol[i], sum / t.coef[i][i]);
+                }
+            }
+        }
+        QVERIFY(exchanges > 100);
+    }
+
     // Random systems with one-decimal coefficients, a third of them made
     // singular: the solver finds a unique solution exactly when the
     // determinant is not zero, that solution satisfies the three equations

@@ -12,6 +12,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 using numbers::DecimalDigits;
 using numbers::Rational;
@@ -110,6 +111,62 @@ QString DoubleFormula(double a, double b, double c, bool plus)
     return Text(d);
 }
 
+// Exact values of many shapes, as GMP holds them: short and long (up to
+// thousands of digits) numerators and denominators, decimal denominators
+// 2^a 5^b, numerators rich in fives and twos, factors shared between
+// values, zero, both signs.
+std::vector<mpq_class> AssortedValues()
+{
+    std::mt19937_64 random(20240601);
+    gmp_randclass bits(gmp_randinit_default);
+    bits.seed(42);
+    auto digits = [&](unsigned long count) {
+        return mpz_class(bits.get_z_bits(count * 10 / 3) + 1);
+    };
+    auto power = [](unsigned long base, unsigned long exponent) {
+        mpz_class p;
+        mpz_ui_pow_ui(p.get_mpz_t(), base, exponent);
+        return p;
+    };
+    const mpz_class shared = digits(1200);
+    std::vector<mpq_class> values{mpq_class(0), mpq_class(1), mpq_class(-7, 3)};
+    for (int i = 0; i < 60; ++i) {
+        const unsigned long size = std::vector<unsigned long>{3, 40, 900, 1500, 4000}[random() % 5];
+        mpz_class n = digits(size);
+        mpz_class d = 1;
+        switch (random() % 6) {
+        case 0: // a typed decimal
+            d = power(10, size / 2 + random() % 50);
+            break;
+        case 1: // 2^a 5^b, uneven
+            d = power(2, random() % 6000) * power(5, random() % 6000);
+            break;
+        case 2: // rich in fives and twos on top
+            n *= power(5, random() % 5000) * power(2, random() % 300);
+            d = power(10, random() % 3000) * 3;
+            break;
+        case 3: // a factor shared with other values
+            n *= shared;
+            d = digits(size) * power(5, random() % 2000);
+            break;
+        case 4: // a whole number
+            break;
+        default: // anything
+            d = digits(size);
+            break;
+        }
+        mpq_class v(random() % 2 ? -n : n, d);
+        v.canonicalize();
+        values.push_back(v);
+    }
+    return values;
+}
+
+Rational AsRational(const mpq_class& v)
+{
+    return Q(v.get_num().get_str()) / Q(v.get_den().get_str());
+}
+
 } // namespace
 
 class TestExact : public QObject
@@ -124,8 +181,10 @@ class TestExact : public QObject
         COMPARE_EXACT(Q("1") / Q("3") * 3, Q("1"));
         COMPARE_EXACT(Q("1e300") / Q("1e-300"), Q("1e600"));
         QVERIFY(Q("0.7") * Q("0.3") - Q("0.1") * Q("2.1") == Q("0"));
-        QCOMPARE(Q("-6/4").numerator().toString(), std::string("-3"));
-        QCOMPARE(Q("-6/4").denominator().toString(), std::string("2"));
+        COMPARE_EXACT(Q("-6/4").numerator(), Q("-3"));
+        COMPARE_EXACT(Q("-6/4").denominator(), Q("2"));
+        QCOMPARE(Q("-6/4").toString(), std::string("-3/2"));
+        COMPARE_EXACT(Rational::LeastCommonMultiple(Q("4"), Q("6")), Q("12"));
         COMPARE_EXACT(Rational::LeastCommonMultiple(Q("4"), Q("-6")), Q("12"));
         COMPARE_EXACT(Rational::LeastCommonMultiple(Q("1e30"), Q("3")), Q("3e30"));
         QVERIFY(Q("4/2").isInteger());
@@ -134,6 +193,64 @@ class TestExact : public QObject
         QVERIFY(Q("-1e-4000").sign() < 0);
         QVERIFY(Q("1/3") < Q("0.333333333333333334"));
         QVERIFY(Q("1/3") > Q("0.333333333333333333"));
+    }
+
+    // Sums, differences, products and quotients of long numbers come out
+    // as GMP's own arithmetic has them, in lowest terms, whichever way they
+    // are computed; SumEquals tells a sum without computing it.
+    void longArithmeticIsGmps()
+    {
+        const std::vector<mpq_class> values = AssortedValues();
+        std::vector<Rational> exact;
+        for (const mpq_class& v : values) {
+            exact.push_back(AsRational(v));
+            QCOMPARE(exact.back().toString(), v.get_str());
+        }
+        std::mt19937_64 random(7);
+        for (int i = 0; i < 600; ++i) {
+            const std::size_t a = random() % values.size();
+            const std::size_t b = random() % values.size();
+            const mpq_class& x = values[a];
+            const mpq_class& y = values[b];
+            QCOMPARE((exact[a] + exact[b]).toString(), mpq_class(x + y).get_str());
+            QCOMPARE((exact[a] - exact[b]).toString(), mpq_class(x - y).get_str());
+            QCOMPARE((exact[a] * exact[b]).toString(), mpq_class(x * y).get_str());
+            if (sgn(y) != 0)
+                QCOMPARE((exact[a] / exact[b]).toString(), mpq_class(x / y).get_str());
+            const std::size_t c = random() % values.size();
+            const Rational sum = AsRational(x + y + values[c]);
+            QVERIFY(Rational::SumEquals({exact[a], exact[b], exact[c]}, sum));
+            QVERIFY(!Rational::SumEquals({exact[a], exact[b], exact[c]}, sum + Q("1e-5000")));
+        }
+    }
+
+    // The digits of a decimal of at most n significant digits are exactly
+    // what rounding to n digits gives, and no other value has any.
+    void exactDigitsAreTheRoundedOnes()
+    {
+        std::vector<Rational> values;
+        for (const mpq_class& v : AssortedValues())
+            values.push_back(AsRational(v));
+        for (const char* text :
+             {"0", "1e600", "-1e-4000", "1/3", "0.5", "123456789012345678901234567890",
+              "1234567890123456789012345678901", "1234567890123456789012345678900e500",
+              "9.99999999999999999999999999999", "1/1024", "1/2e30", "-5e-31", "1/625e-3000"})
+            values.push_back(Q(text));
+        for (const Rational& x : values) {
+            for (int n : {1, 15, 30}) {
+                const DecimalDigits rounded = Round(x, n);
+                const Rational back = Rational::FromDecimal(
+                    rounded.negative, rounded.digits,
+                    rounded.exp10 - static_cast<long long>(rounded.digits.size()));
+                const std::optional<DecimalDigits> exact = numbers::ExactDigits(x, n);
+                QCOMPARE(exact.has_value(), back == x);
+                if (exact) {
+                    QCOMPARE(exact->digits, rounded.digits);
+                    QCOMPARE(exact->exp10, rounded.exp10);
+                    QCOMPARE(exact->negative, rounded.negative);
+                }
+            }
+        }
     }
 
     void squareRoot_data()

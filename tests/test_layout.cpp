@@ -10,16 +10,20 @@
 #include "platform/layout.h"
 #include "platform/windows.h"
 #include "shell/main.h"
+#include "solvers/messages.h"
 #include "tests/support/gui_test.h"
+#include "tests/support/typical_solves.h"
 #include "tests/support/window_look.h"
 #include "windows/eq_v1_d1.h"
 #include "windows/eq_v1_d2.h"
 #include "windows/eq_v2_d1.h"
 #include "windows/frm1.h"
+#include "windows/working_window.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +33,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <QTextLayout>
 
 #include <vector>
 
@@ -261,6 +266,24 @@ QRect textRoom(const QLineEdit* box)
     return box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
 }
 
+// The faces outside the font's own chain that would draw a text: whatever
+// fontconfig falls back to, which differs from machine to machine.
+QStringList ForeignFaces(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    QStringList foreign;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QString face = run.rawFont().familyName();
+        if (!font.families().contains(face) && !foreign.contains(face))
+            foreign << face;
+    }
+    return foreign;
+}
+
 } // namespace
 
 class TestLayout : public QObject
@@ -402,7 +425,11 @@ class TestLayout : public QObject
 
         const QFont font = widget->font();
         if (*c.font == '\0') {
-            QCOMPARE(font, QApplication::font());
+            // The window's default font: the program's, or the start
+            // window's with its one face.
+            QCOMPARE(font, w->font());
+            QCOMPARE(font.pointSizeF(), QApplication::font().pointSizeF());
+            QCOMPARE(font.families().value(0), QApplication::font().families().value(0));
         } else {
             const QStringList parts = QString::fromUtf8(c.font).split(QLatin1Char(','));
             QCOMPARE(font.families().value(0), parts.at(0));
@@ -728,6 +755,79 @@ class TestLayout : public QObject
 
     // A palette change while a window is open reaches the layout's own
     // colours and the formula picture.
+    // Every text the program shows takes its glyphs from the faces its font
+    // names, none from a fallback that another machine would not have: the
+    // windows' captions and boxes (with numbers as a student types them and
+    // the longest results), the message boxes, and the worked solutions in
+    // each of their line styles, on screen and in the PDF.
+    void everyGlyphFromItsFontsChain_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString& name : windowNames)
+            QTest::newRow(qPrintable(name)) << name;
+        QTest::newRow("message boxes") << "messages";
+        QTest::newRow("worked solutions") << "working";
+    }
+
+    void everyGlyphFromItsFontsChain()
+    {
+        QFETCH(QString, window);
+        QStringList faults;
+        auto check = [&faults](const QString& text, const QFont& font) {
+            const QStringList foreign = ForeignFaces(text, font);
+            if (!foreign.isEmpty())
+                faults << text + QLatin1String(": ") + foreign.join(QLatin1String(", "));
+        };
+        if (window == "messages") {
+            namespace text = solvers::text;
+            for (const QString& message :
+                 {text::NotNumeric, text::ZeroRefused, text::TwoNoSolution, text::TwoInfinitelyMany,
+                  text::NoRealSolution, text::ThreeNoSolution, text::ThreeInfinitelyMany,
+                  text::TooLarge, text::ErrorTitle, shell::AboutText(),
+                  QStringLiteral("هل ترغب في الخروج من البرنامج ؟"),
+                  QStringLiteral("الملف «⁨notes.v2.pdf⁩» موجود. هل تريد "
+                                 "استبداله؟"),
+                  QStringLiteral("تعذّر حفظ الملف: لم يكتمل الحفظ (File name too long)")})
+                check(message, QApplication::font());
+        } else if (window == "working") {
+            QFont font = LayoutFont(QStringLiteral("Times New Roman,13"));
+            for (const auto* table : {&testing::TypicalSolves(), &testing::DemandingSolves()}) {
+                for (const testing::TypicalSolve& s : *table) {
+                    Window* w = s.open();
+                    for (const auto& [name, text] : s.typed)
+                        w->findChild<QLineEdit*>(QLatin1String(name))
+                            ->setText(QString::fromUtf8(text));
+                    s.showSteps(w);
+                    const QString plain = working::PlainText(OpenWorking(w)->working());
+                    for (bool bold : {false, true}) {
+                        for (bool italic : {false, true}) {
+                            font.setBold(bold);
+                            font.setItalic(italic);
+                            check(plain, font);
+                        }
+                    }
+                    testing::CloseAllWindows();
+                }
+            }
+        } else {
+            Window* w = openWindow(window);
+            QVERIFY(w);
+            for (const QLabel* label : w->findChildren<QLabel*>())
+                check(label->text(), label->font());
+            for (const QAbstractButton* button : w->findChildren<QAbstractButton*>())
+                check(button->text(), button->font());
+            for (const QGroupBox* frame : w->findChildren<QGroupBox*>())
+                check(frame->title(), frame->font());
+            for (const QLineEdit* box : w->findChildren<QLineEdit*>()) {
+                for (const QString& text :
+                     longestResults + QStringList{QStringLiteral("−١٢٣٫٥"), QStringLiteral("۱۲۳,۴"),
+                                                  QStringLiteral("‏-2.5e+3")})
+                    check(text, box->font());
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     void followsAPaletteChangeWhileOpen()
     {
         auto* system = static_cast<windows::Eq_V2_D1*>(openWindow(QStringLiteral("Eq_V2_D1")));

@@ -1,8 +1,9 @@
-// A window closed while its own message box is open: through its back button
-// pressed as a screen reader presses it, and through a close request. The
-// handler that waits in the box must come back to no freed window (the
-// sanitizer build of this test catches any access), touch nothing of it, and
-// leave every other window as it was.
+// A window closed while its own message box or dialog is open: through its
+// back button or the worked solution's close button pressed as a screen
+// reader presses them, through a close request, and by ending the program.
+// The handler that waits must come back to no freed window (the sanitizer
+// build of this test catches any access), touch nothing of it, and leave
+// every other window as it was.
 #include "platform/controls.h"
 #include "platform/windows.h"
 #include "shell/main.h"
@@ -11,9 +12,17 @@
 #include "windows/eq_v1_d2.h"
 #include "windows/eq_v2_d1.h"
 #include "windows/frm1.h"
+#include "windows/working_window.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -32,6 +41,9 @@ struct Case {
     // wait in a message box with the boxes as they are.
     std::function<QAbstractButton*(Window*)> back;
     std::function<QAbstractButton*(Window*)> solve;
+    // "خطوات الحل", and numbers for its boxes that have an answer.
+    std::function<QAbstractButton*(Window*)> steps;
+    std::function<void(Window*)> type;
 };
 
 template <class W> Case For()
@@ -46,7 +58,17 @@ template <class W> Case For()
                 else
                     return window->ui.Command2;
             },
-            [](Window* w) -> QAbstractButton* { return static_cast<W*>(w)->ui.Command1; }};
+            [](Window* w) -> QAbstractButton* { return static_cast<W*>(w)->ui.Command1; },
+            [](Window* w) -> QAbstractButton* { return static_cast<W*>(w)->ui.Command4; },
+            [](Window* w) {
+                // 2 in every box but the last, 1 there: each window has an
+                // answer, or its worked solution says why there is none.
+                QList<QLineEdit*> boxes = w->findChildren<QLineEdit*>();
+                for (QLineEdit* box : boxes) {
+                    if (!box->isReadOnly())
+                        box->setText(QStringLiteral("2"));
+                }
+            }};
 }
 
 Case CaseFor(const QString& name)
@@ -66,8 +88,153 @@ class TestRobustness : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir home;
+    QStringList homeFiles;
+
   private Q_SLOTS:
+    // The save dialog opens in the home folder: the test's own.
+    void initTestCase()
+    {
+        QVERIFY(home.isValid());
+        qputenv("HOME", QFile::encodeName(home.path()));
+        QFile earlier(home.filePath(QStringLiteral("notes.pdf")));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("%PDF-1.4 earlier");
+        earlier.close();
+        QVERIFY(QFile::link(home.filePath(QStringLiteral("nowhere/x.pdf")),
+                            home.filePath(QStringLiteral("broken.pdf"))));
+        QVERIFY(QFile::copy(earlier.fileName(), home.filePath(QStringLiteral("notes.v2.pdf"))));
+        homeFiles = QDir(home.path()).entryList(QDir::Files | QDir::System);
+    }
+
     void cleanup() { testing::CloseAllWindows(); }
+
+    // Closed behind the save dialog, behind the question the dialog asks
+    // before it replaces a file, and behind the message of a failed save.
+    void closedBehindTheSave_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("behind");
+        QTest::addColumn<QString>("how");
+        for (const char* name : {"Eq_V1_D1", "Eq_V2_D1", "Eq_V1_D2", "frm1"}) {
+            for (const char* behind : {"save dialog", "replace question", "failure message"}) {
+                for (const char* how : {"back pressed accessibly", "close pressed accessibly"})
+                    QTest::newRow(QByteArray(name) + ", " + behind + ", " + how)
+                        << name << behind << how;
+            }
+        }
+        QTest::newRow("Eq_V1_D2, save dialog, solver closed") << "Eq_V1_D2"
+                                                              << "save dialog"
+                                                              << "solver closed";
+        QTest::newRow("frm1, replace question, worked solution closed") << "frm1"
+                                                                        << "replace question"
+                                                                        << "worked solution closed";
+        QTest::newRow("Eq_V2_D1, save dialog, program ended") << "Eq_V2_D1"
+                                                              << "save dialog"
+                                                              << "program ended";
+        // A name with a point of its own gets ".pdf" after the dialog, and
+        // the program's own question.
+        QTest::newRow("Eq_V1_D1, own replace question, close pressed accessibly")
+            << "Eq_V1_D1"
+            << "own replace question"
+            << "close pressed accessibly";
+        QTest::newRow("frm1, own replace question, back pressed accessibly")
+            << "frm1"
+            << "own replace question"
+            << "back pressed accessibly";
+    }
+
+    void closedBehindTheSave()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, behind);
+        QFETCH(QString, how);
+        const Case c = CaseFor(window);
+
+        auto* other = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
+        if (window == "Eq_V1_D1")
+            other = nullptr;
+        if (other) {
+            other->ui.Text1->setText(QStringLiteral("2"));
+            other->ui.Text2->setText(QStringLiteral("4"));
+            other->Command1_Click();
+        }
+
+        QPointer<Window> solver = c.open();
+        QVERIFY(solver);
+        c.type(solver);
+        QTest::mouseClick(c.steps(solver), Qt::LeftButton);
+        QPointer<WorkingWindow> working = OpenWorking(solver);
+        QVERIFY(working);
+        auto* save = working->findChild<QPushButton*>(QStringLiteral("saveButton"));
+
+        auto closeBehind = [&] {
+            if (how == "back pressed accessibly")
+                testing::PressAccessibly(c.back(solver));
+            else if (how == "close pressed accessibly")
+                testing::PressAccessibly(
+                    working->findChild<QPushButton*>(QStringLiteral("closeButton")));
+            else if (how == "solver closed")
+                solver->close();
+            else if (how == "worked solution closed")
+                CloseWindow(working);
+            else
+                EndProgram();
+            QVERIFY(!working || working->isHidden());
+        };
+        QStringList seen;
+        testing::HandleModals(
+            [&] { QTest::mouseClick(save, Qt::LeftButton); },
+            [&](QWidget* modal) {
+                seen << modal->metaObject()->className();
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                if (dialog && behind == "save dialog") {
+                    closeBehind();
+                    // The dialog went with its window.
+                    QVERIFY(!dialog->isVisible());
+                    return;
+                }
+                if (dialog) {
+                    // "notes" is "notes.pdf", which exists: a question;
+                    // the broken link: a failure.
+                    dialog->selectFile(behind == "replace question" ? QStringLiteral("notes")
+                                       : behind == "own replace question"
+                                           ? QStringLiteral("notes.v2")
+                                           : QStringLiteral("broken"));
+                    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                    return;
+                }
+                closeBehind();
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                // The dialog's own question goes with it; the program's
+                // boxes wait for an answer.
+                if (behind == "replace question" && how != "program ended")
+                    QVERIFY(!box->isVisible());
+                else if (box->isVisible())
+                    box->reject();
+            });
+        if (how == "program ended")
+            testing::RecoverFromEndProgram();
+        QVERIFY2(!seen.isEmpty() && seen.first() == "QFileDialog", qPrintable(seen.join(',')));
+        if (behind != "save dialog")
+            QCOMPARE(seen.size(), 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(!working);
+        if (how != "close pressed accessibly" && how != "worked solution closed")
+            QTRY_VERIFY(!solver);
+        else
+            QVERIFY(solver && solver->isVisible());
+        // Nothing was written, and the earlier file is as it was.
+        QFile earlier(home.filePath(QStringLiteral("notes.pdf")));
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), QByteArray("%PDF-1.4 earlier"));
+        QCOMPARE(QDir(home.path()).entryList(QDir::Files | QDir::System), homeFiles);
+        if (other && how != "program ended") {
+            QVERIFY(other->isVisible());
+            QCOMPARE(GetText(other->ui.Text3), QStringLiteral("-2"));
+        }
+    }
 
     void closedBehindItsMessage_data()
     {

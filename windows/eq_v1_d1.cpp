@@ -27,9 +27,10 @@ Eq_V1_D1::Eq_V1_D1() : Window(5220, 4320)
 
 void Eq_V1_D1::Command1_Click()
 {
-    FollowWorking(this, [this] { return explain(); });
-    const std::optional<FirstDegree> equation = solved();
-    if (!equation) {
+    // Solved once, for the result and for an open worked solution.
+    const std::optional<FirstDegree> solution = solved();
+    FollowWorking(this, [&solution] { return explain(solution); });
+    if (!solution) {
         ShowMessage(text::NotNumeric, style::Error, text::ProgramTitle);
         if (isClosed())
             return;
@@ -37,7 +38,8 @@ void Eq_V1_D1::Command1_Click()
         SetText(ui.Text2, {});
         return;
     }
-    if (!equation->solvable) {
+    const FirstDegree& equation = *solution;
+    if (!equation.solvable) {
         ShowMessage(text::ZeroRefused, style::Error, text::ProgramTitle);
         if (isClosed())
             return;
@@ -45,7 +47,7 @@ void Eq_V1_D1::Command1_Click()
         SetText(ui.Text2, {});
         return;
     }
-    SetText(ui.Text3, RealToText(equation->x));
+    SetText(ui.Text3, RealToText(equation.x));
 }
 
 void Eq_V1_D1::Command2_Click()
@@ -61,7 +63,7 @@ void Eq_V1_D1::Command3_Click()
 
 void Eq_V1_D1::Command4_Click()
 {
-    ShowWorking(this, explain());
+    ShowWorking(this, explain(solved()));
 }
 
 std::optional<FirstDegree> Eq_V1_D1::solved() const
@@ -71,9 +73,8 @@ std::optional<FirstDegree> Eq_V1_D1::solved() const
     return SolveFirstDegree(ValueOf(ui.Text1), ValueOf(ui.Text2));
 }
 
-Working Eq_V1_D1::explain() const
+Working Eq_V1_D1::explain(const std::optional<FirstDegree>& equation)
 {
-    const std::optional<FirstDegree> equation = solved();
     if (!equation)
         return Refusal(text::Steps, text::NotNumeric);
     return Explain(*equation);

@@ -27,9 +27,10 @@ Eq_V1_D2::Eq_V1_D2() : Window(6660, 5685)
 
 void Eq_V1_D2::Command1_Click()
 {
-    FollowWorking(this, [this] { return explain(); });
-    const std::optional<Quadratic> equation = solved();
-    if (!equation) {
+    // Solved once, for the result and for an open worked solution.
+    const std::optional<Quadratic> solution = solved();
+    FollowWorking(this, [&solution] { return explain(solution); });
+    if (!solution) {
         ShowMessage(text::NotNumeric, style::Error, text::ErrorTitle);
         if (isClosed())
             return;
@@ -38,7 +39,8 @@ void Eq_V1_D2::Command1_Click()
         SetText(ui.Text3, {});
         return;
     }
-    switch (equation->kind) {
+    const Quadratic& equation = *solution;
+    switch (equation.kind) {
     case Quadratic::Kind::NotQuadratic:
         ShowMessage(text::ZeroRefused, style::Error, text::ErrorTitle);
         return;
@@ -47,8 +49,8 @@ void Eq_V1_D2::Command1_Click()
         return;
     case Quadratic::Kind::OneRoot:
     case Quadratic::Kind::TwoRoots:
-        SetText(ui.Text4, RealToText(equation->first));
-        SetText(ui.Text5, RealToText(equation->second));
+        SetText(ui.Text4, RealToText(equation.first));
+        SetText(ui.Text5, RealToText(equation.second));
         return;
     }
 }
@@ -60,7 +62,7 @@ void Eq_V1_D2::Command2_Click()
 
 void Eq_V1_D2::Command4_Click()
 {
-    ShowWorking(this, explain());
+    ShowWorking(this, explain(solved()));
 }
 
 std::optional<Quadratic> Eq_V1_D2::solved() const
@@ -70,9 +72,8 @@ std::optional<Quadratic> Eq_V1_D2::solved() const
     return SolveQuadratic(ValueOf(ui.Text1), ValueOf(ui.Text2), ValueOf(ui.Text3));
 }
 
-Working Eq_V1_D2::explain() const
+Working Eq_V1_D2::explain(const std::optional<Quadratic>& equation)
 {
-    const std::optional<Quadratic> equation = solved();
     if (!equation)
         return Refusal(text::Steps, text::NotNumeric);
     return Explain(*equation);

@@ -29,10 +29,10 @@ class Eq_V1_D2 : public platform::Window
     Ui::Eq_V1_D2 ui;
 
   private:
-    // The equation in the boxes, solved; nothing when a box holds no number.
+    // The equation of the boxes, solved; nothing when a box holds no number.
     std::optional<solvers::Quadratic> solved() const;
-    // The worked solution of the boxes as the solve button reads them.
-    working::Working explain() const;
+    // Its worked solution, or the solve button's refusal.
+    static working::Working explain(const std::optional<solvers::Quadratic>& equation);
 };
 
 } // namespace windows

@@ -29,9 +29,10 @@ Eq_V2_D1::Eq_V2_D1() : Window(6825, 4965)
 
 void Eq_V2_D1::Command1_Click()
 {
-    FollowWorking(this, [this] { return explain(); });
-    const std::optional<Cramer> system = solved();
-    if (!system) {
+    // Solved once, for the result and for an open worked solution.
+    const std::optional<Cramer> solution = solved();
+    FollowWorking(this, [&solution] { return explain(solution); });
+    if (!solution) {
         ShowMessage(text::NotNumeric, style::Error, text::ErrorTitle);
         if (isClosed())
             return;
@@ -39,7 +40,8 @@ void Eq_V2_D1::Command1_Click()
             SetText(box, {});
         return;
     }
-    switch (system->kind) {
+    const Cramer& system = *solution;
+    switch (system.kind) {
     case Cramer::Kind::NoSolution:
         ShowMessage(text::TwoNoSolution, style::Error, text::ErrorTitle);
         return;
@@ -47,8 +49,8 @@ void Eq_V2_D1::Command1_Click()
         ShowMessage(text::TwoInfinitelyMany, style::Error, text::ErrorTitle);
         return;
     case Cramer::Kind::Unique:
-        SetText(ui.Text7, RealToText(system->x));
-        SetText(ui.Text8, RealToText(system->y));
+        SetText(ui.Text7, RealToText(system.x));
+        SetText(ui.Text8, RealToText(system.y));
         return;
     }
 }
@@ -60,7 +62,7 @@ void Eq_V2_D1::Command2_Click()
 
 void Eq_V2_D1::Command4_Click()
 {
-    ShowWorking(this, explain());
+    ShowWorking(this, explain(solved()));
 }
 
 std::optional<Cramer> Eq_V2_D1::solved() const
@@ -74,9 +76,8 @@ std::optional<Cramer> Eq_V2_D1::solved() const
                          ValueOf(ui.Text4), ValueOf(ui.Text6));
 }
 
-Working Eq_V2_D1::explain() const
+Working Eq_V2_D1::explain(const std::optional<Cramer>& system)
 {
-    const std::optional<Cramer> system = solved();
     if (!system)
         return Refusal(text::StepsByCramer, text::NotNumeric);
     return Explain(*system);

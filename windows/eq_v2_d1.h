@@ -30,10 +30,10 @@ class Eq_V2_D1 : public platform::Window
     Ui::Eq_V2_D1 ui;
 
   private:
-    // The system in the boxes, solved; nothing when a box holds no number.
+    // The system of the boxes, solved; nothing when a box holds no number.
     std::optional<solvers::Cramer> solved() const;
-    // The worked solution of the boxes as the solve button reads them.
-    working::Working explain() const;
+    // Its worked solution, or the solve button's refusal.
+    static working::Working explain(const std::optional<solvers::Cramer>& system);
 };
 
 } // namespace windows

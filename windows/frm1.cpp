@@ -40,17 +40,18 @@ QWidget* frm1::setUpForm()
 
 void frm1::Command1_Click()
 {
-    FollowWorking(this, [this] { return explain(); });
-    const QString* refusal = nullptr;
-    const std::optional<Elimination> solution = solved(&refusal);
-    if (!solution) {
+    // Solved once, for the result and for an open worked solution.
+    const Solved result = solved();
+    FollowWorking(this, [this, &result] { return explain(result); });
+    if (const QString* refusal = refusalOf(result.reading)) {
         ShowMessage(*refusal, style::Error, text::ProgramTitle);
         return;
     }
-    if (solution->kind != Elimination::Kind::Unique) {
+    const Elimination& solution = *result.solution;
+    if (solution.kind != Elimination::Kind::Unique) {
         // Empty or non-numeric boxes count as 0 and are the likelier cause.
         const QString& why = !allBoxesNumeric() ? text::NotNumeric
-                             : solution->kind == Elimination::Kind::NoSolution
+                             : solution.kind == Elimination::Kind::NoSolution
                                  ? text::ThreeNoSolution
                                  : text::ThreeInfinitelyMany;
         ShowMessage(why, style::Error, text::ProgramTitle);
@@ -58,15 +59,7 @@ void frm1::Command1_Click()
     }
     // At five decimals, rounded once.
     for (int i = 1; i <= 3; ++i)
-        SetText(ans(i), RealToSignedText(solution->sol[i], 5));
-}
-
-std::optional<Elimination> frm1::solved(const QString** refusal)
-{
-    *refusal = refusalOf(readEquations());
-    if (*refusal)
-        return std::nullopt;
-    return Eliminate(system);
+        SetText(ans(i), RealToSignedText(solution.sol[i], 5));
 }
 
 frm1::Reading frm1::readEquations()
@@ -143,19 +136,27 @@ void frm1::Command3_Click()
 
 void frm1::Command4_Click()
 {
-    ShowWorking(this, explain());
+    ShowWorking(this, explain(solved()));
 }
 
-Working frm1::explain()
+frm1::Solved frm1::solved()
 {
-    const QString* refusal = nullptr;
-    const std::optional<Elimination> solution = solved(&refusal);
-    if (!solution)
+    Solved result;
+    result.reading = readEquations();
+    if (result.reading == Reading::Done)
+        result.solution = Eliminate(system);
+    return result;
+}
+
+Working frm1::explain(const Solved& result) const
+{
+    if (const QString* refusal = refusalOf(result.reading))
         return Refusal(text::StepsByElimination, *refusal);
+    const Elimination& solution = *result.solution;
     const bool numeric = allBoxesNumeric();
-    if (solution->kind != Elimination::Kind::Unique && !numeric)
+    if (solution.kind != Elimination::Kind::Unique && !numeric)
         return Refusal(text::StepsByElimination, text::NotNumeric);
-    Working working = Explain(*solution);
+    Working working = Explain(solution);
     if (!numeric)
         SayLenientReading(working);
     return working;

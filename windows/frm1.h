@@ -45,11 +45,15 @@ class frm1 : public platform::Window
     // The message that ends a solve before any arithmetic, or none.
     static const QString* refusalOf(Reading reading);
     bool allBoxesNumeric() const;
-    // Reads the boxes into the working storage and eliminates; nothing when
-    // the reading stops before any arithmetic, and `refusal` says why.
-    std::optional<solvers::Elimination> solved(const QString** refusal);
-    // The worked solution of the boxes as the solve button reads them.
-    working::Working explain();
+    // The boxes read and eliminated: the reading, and the elimination when
+    // the reading is done.
+    struct Solved {
+        Reading reading = Reading::Done;
+        std::optional<solvers::Elimination> solution;
+    };
+    Solved solved();
+    // The worked solution of a solve, or its refusal.
+    working::Working explain(const Solved& solved) const;
 
     // The window's working storage: each solve writes every entry before it
     // reads it.

@@ -5,19 +5,17 @@
 
 #include "platform/layout.h"
 #include "platform/message.h"
+#include "platform/save_file.h"
 #include "platform/windows.h"
 #include "typeset/line_layout.h"
 #include "typeset/pdf.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -201,41 +199,27 @@ void WorkingWindow::copy() const
 
 bool WorkingWindow::savePdf(const QString& path, QString* error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    return WriteFile(
+        path, [this](QIODevice& file, QString* why) { return writePdf(file, why); }, error);
+}
+
+bool WorkingWindow::writePdf(QIODevice& file, QString* error) const
+{
     // Paper is white whatever the desktop's theme.
     QPalette paper;
     paper.setColor(QPalette::Base, Qt::white);
     paper.setColor(QPalette::Text, Qt::black);
-    if (!typeset::WritePdf(working_, windowTitle(), StyleFor(paper), &file, error)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
+    return typeset::WritePdf(working_, windowTitle(), StyleFor(paper), &file, error);
     }
     return true;
 }
 
 void WorkingWindow::save()
 {
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("حفظ خطوات الحل"),
-        QDir::home().filePath(QStringLiteral("خطوات الحل.pdf")), QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        path += QLatin1String(".pdf");
-    QString error;
-    if (!savePdf(path, &error))
-        ShowMessage(QStringLiteral("تعذّر حفظ الملف: ") + error, style::Error,
-                    QStringLiteral("خطوات الحل"));
+    const SaveFormat pdf{QStringLiteral("حفظ خطوات الحل"), QStringLiteral("خطوات الحل"),
+                         QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
+                         QStringLiteral("خطوات الحل.pdf")};
+    SaveFile(this, pdf, [this](QIODevice& file, QString* error) { return writePdf(file, error); });
 }
 
 WorkingWindow* OpenWorking(QWidget* owner)

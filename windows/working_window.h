@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+class QIODevice;
 class QVBoxLayout;
 
 namespace windows
@@ -39,6 +40,7 @@ class WorkingWindow : public QWidget
 
   private:
     void save();
+    bool writePdf(QIODevice& file, QString* error) const;
     void rebuild();
 
     Working working_;

@@ -1,10 +1,13 @@
 #include "tests/support/gui_test.h"
 
+#include "platform/windows.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -60,6 +63,52 @@ std::optional<SeenMessage> AnswerMessage(const std::function<void()>& action, co
     action();
     poll.stop();
     return seen;
+}
+
+int HandleModals(const std::function<void()>& action,
+                 const std::function<void(QWidget* modal)>& handle)
+{
+    // The modal windows handed over and still shown: one shown again after
+    // it was hidden counts as opened again.
+    QList<QPointer<QWidget>> shown;
+    int handed = 0;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        shown.removeIf([](const QPointer<QWidget>& w) { return !w || !w->isVisible(); });
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || shown.contains(modal))
+            return;
+        shown << modal;
+        ++handed;
+        handle(modal);
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return handed;
+}
+
+void WatchModalWindows()
+{
+    class Watch : public QObject
+    {
+      public:
+        using QObject::QObject;
+
+      protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && watched->isWidgetType()) {
+                const auto* window = static_cast<QWidget*>(watched);
+                if (window->isWindow() && window->isModal() && !platform::WindowsAreHeld())
+                    qFatal("%s shown modally outside RunModal and OpenWindow",
+                           window->metaObject()->className());
+            }
+            return false;
+        }
+    };
+    qApp->installEventFilter(new Watch(qApp));
 }
 
 void PressAccessibly(QWidget* button)

@@ -37,12 +37,18 @@ enum class Answer { Button, Escape, CloseBox };
 // never meet a copy the user runs or a test running beside it.
 std::string OneCopyTestTag();
 
+// Stops the test, naming the window, when a modal window shows while no
+// window is held: it runs a loop outside RunModal and OpenWindow, where a
+// window closed behind it would be deleted under the code that waits.
+void WatchModalWindows();
+
 // Starts the test as the program starts, under the test's own one-copy tag.
 template <class Test> int RunGuiTest(int argc, char* argv[])
 {
     platform::SetOneCopyTag(OneCopyTestTag());
     QApplication app(argc, argv);
     platform::InitProgram(app);
+    WatchModalWindows();
     Test test;
     return QTest::qExec(&test, argc, argv);
 }
@@ -66,6 +72,13 @@ std::optional<SeenMessage> AnswerMessage(const std::function<void()>& action,
                                          const QString& button = QStringLiteral("موافق"),
                                          Answer how = Answer::Button,
                                          const std::function<void()>& meanwhile = {});
+
+// Runs action; each modal window it opens (a dialog, a message box, a
+// question a dialog asks) is handed to `handle` each time it shows, in the
+// order they open, to answer, to close, or to leave open. Returns how many
+// times one was.
+int HandleModals(const std::function<void()>& action,
+                 const std::function<void(QWidget* modal)>& handle);
 
 // Presses a button as a screen reader or automation does: through its
 // accessible action, which a modal message box does not block.

@@ -5,6 +5,10 @@
 #include "windows/eq_v2_d1.h"
 #include "windows/frm1.h"
 
+#include <cstdint>
+#include <deque>
+#include <string>
+
 namespace testing
 {
 
@@ -26,6 +30,28 @@ TypicalSolve typical(const char* name, std::vector<std::pair<const char*, const 
             [](platform::Window* w) { static_cast<W*>(w)->Command4_Click(); },
             std::move(typed),
             std::move(results)};
+}
+
+// A decimal of `length` characters: the sign, `whole` digits before the
+// point and the rest after it, digits drawn from `seed` so that no two boxes
+// hold the same number and no digit pattern repeats.
+const char* LongDecimal(bool negative, int whole, unsigned seed)
+{
+    constexpr int kLength = 32766;
+    static std::deque<std::string> texts; // stable addresses for the table
+    std::string text = negative ? "-" : "";
+    std::uint32_t state = seed * 2654435761u + 1;
+    auto digit = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<char>('0' + (state >> 24) % 10);
+    };
+    text += static_cast<char>('1' + seed % 9);
+    for (int i = 1; i < whole; ++i)
+        text += digit();
+    text += '.';
+    while (static_cast<int>(text.size()) < kLength)
+        text += digit();
+    return texts.emplace_back(std::move(text)).c_str();
 }
 
 } // namespace
@@ -85,6 +111,30 @@ const std::vector<TypicalSolve>& DemandingSolves()
             {{"Text1_1", "1.23456789012345E+300"}, {"Text1_2", "2.34567890123456E-300"}, {"Text1_3", "-3.45678901234567"}, {"b_1", "6.54321098765432E+300"},
              {"Text1_5", "-4.56789012345678E-300"}, {"Text1_6", "5.67890123456789E+300"}, {"Text1_7", "6.78901234567891"}, {"b_2", "-7.65432109876543E-300"},
              {"Text1_9", "7.89012345678912"}, {"Text1_10", "-8.91234567891234E+300"}, {"Text1_11", "9.12345678912345E-300"}, {"b_3", "8.76543210987654E+300"}},
+            {"ans_1", "ans_2", "ans_3"}),
+    };
+    // clang-format on
+    return table;
+}
+
+const std::vector<TypicalSolve>& LongestSolves()
+{
+    // clang-format off
+    static const std::vector<TypicalSolve> table = {
+        typical<windows::Eq_V1_D1>("Eq_V1_D1 longest",
+            {{"Text1", LongDecimal(false, 1, 1)}, {"Text2", LongDecimal(true, 300, 2)}}, {"Text3"}),
+        typical<windows::Eq_V2_D1>("Eq_V2_D1 longest",
+            {{"Text1", LongDecimal(false, 1, 3)}, {"Text2", LongDecimal(true, 2, 4)}, {"Text5", LongDecimal(false, 300, 5)},
+             {"Text3", LongDecimal(true, 3, 6)}, {"Text4", LongDecimal(false, 1, 7)}, {"Text6", LongDecimal(true, 150, 8)}},
+            {"Text7", "Text8"}),
+        // a and c of opposite signs: two real roots, irrational.
+        typical<windows::Eq_V1_D2>("Eq_V1_D2 longest",
+            {{"Text1", LongDecimal(false, 1, 9)}, {"Text2", LongDecimal(true, 5, 10)}, {"Text3", LongDecimal(true, 2, 11)}},
+            {"Text4", "Text5"}),
+        typical<windows::frm1>("frm1 longest",
+            {{"Text1_1", LongDecimal(false, 1, 12)}, {"Text1_2", LongDecimal(true, 2, 13)}, {"Text1_3", LongDecimal(false, 1, 14)}, {"b_1", LongDecimal(false, 300, 15)},
+             {"Text1_5", LongDecimal(true, 1, 16)}, {"Text1_6", LongDecimal(false, 3, 17)}, {"Text1_7", LongDecimal(true, 2, 18)}, {"b_2", LongDecimal(true, 100, 19)},
+             {"Text1_9", LongDecimal(false, 2, 20)}, {"Text1_10", LongDecimal(false, 1, 21)}, {"Text1_11", LongDecimal(true, 1, 22)}, {"b_3", LongDecimal(false, 7, 23)}},
             {"ans_1", "ans_2", "ans_3"}),
     };
     // clang-format on

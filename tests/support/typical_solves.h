@@ -32,4 +32,10 @@ const std::vector<TypicalSolve>& TypicalSolves();
 // of a double.
 const std::vector<TypicalSolve>& DemandingSolves();
 
+// The longest texts a box takes as numbers: 32 766 characters in every box
+// (a full box, 32 767, may be a cut paste and is refused), each a different
+// decimal of tens of thousands of digits. What they cost is what a student
+// who pastes the most a box holds waits.
+const std::vector<TypicalSolve>& LongestSolves();
+
 } // namespace testing
