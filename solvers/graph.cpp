@@ -254,7 +254,16 @@ Graph GraphOf(const Quadratic& e)
         g.marks.push_back(MarkAt(Mark::Role::Vertex, h, k));
         Meaning(g, QStringLiteral("يقطع المنحنى محور السينات في نقطتين، وإحداثياهما السينيان "
                                   "هما جذرا المعادلة."));
-        Add(g) << "الجذران:" << Full(g.marks[0].x) << "و" << Full(g.marks[1].x);
+        if (g.marks[0].x.isRational() && numbers::ExactText(g.marks[0].x.rational(), 15) &&
+            g.marks[1].x.isRational() && numbers::ExactText(g.marks[1].x.rational(), 15)) {
+            Add(g) << "الجذران:" << Full(g.marks[0].x) << "و" << Full(g.marks[1].x);
+        } else {
+            // One line each, named as the worked solution names them: a
+            // root with its decimal is a line's worth.
+            Add(g) << "الجذران:";
+            Add(g) << Chain({Math::Subscript(X(), S("1")), Full(e.first)});
+            Add(g) << Chain({Math::Subscript(X(), S("2")), Full(e.second)});
+        }
         break;
     case Quadratic::Kind::OneRoot:
         // The vertex is the root.

@@ -166,8 +166,8 @@ class TestGraph : public QObject
             << QStringList{"root ~ 0", "root ~ 0", "vertex 1 -5", "y-intercept 0 -3"}
             << "(≈ −0.5811 ، 0) (≈ 2.581 ، 0) (1 ، −5) (0 ، −3)"
             << "في نقطتين"
-            << QStringList{"الجذران: (2 − √10) ÷ 2 ≈ −0.58113883008419 و (2 + √10) ÷ 2 ≈ "
-                           "2.58113883008419"};
+            << QStringList{"الجذران:\nس₁ = (2 + √10) ÷ 2 ≈ 2.58113883008419\n"
+                           "س₂ = (2 − √10) ÷ 2 ≈ −0.58113883008419"};
         QTest::newRow("parabola, one root at the vertex")
             << "quadratic" << QStringList{"1", "-2", "1"}
             << QStringList{"vertex 1 0", "y-intercept 0 1"} << "(1 ، 0) (0 ، 1)"

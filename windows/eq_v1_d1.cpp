@@ -4,8 +4,10 @@
 #include "platform/controls.h"
 #include "platform/message.h"
 #include "solvers/first_degree.h"
+#include "solvers/graph.h"
 #include "solvers/messages.h"
 #include "solvers/working_parts.h"
+#include "windows/graph_window.h"
 #include "windows/working_window.h"
 
 namespace windows
@@ -24,12 +26,14 @@ Eq_V1_D1::Eq_V1_D1() : Window(5220, 4320)
     onClick(ui.Command2, &Eq_V1_D1::Command2_Click);
     onClick(ui.Command3, &Eq_V1_D1::Command3_Click);
     onClick(ui.Command4, &Eq_V1_D1::Command4_Click);
+    onClick(ui.Command5, &Eq_V1_D1::Command5_Click);
     ui.Text1->setFocus();
 }
 
 void Eq_V1_D1::Command1_Click()
 {
     FollowWorking(this, [this] { return explain(); });
+    FollowGraph(this, [this] { return graph(); });
     if (!IsNumericText(ui.Text1) || !IsNumericText(ui.Text2)) {
         ShowMessage(text::NotNumeric, style::Error, text::ProgramTitle);
         if (isClosed())
@@ -64,6 +68,18 @@ void Eq_V1_D1::Command3_Click()
 void Eq_V1_D1::Command4_Click()
 {
     ShowWorking(this, explain());
+}
+
+void Eq_V1_D1::Command5_Click()
+{
+    ShowGraph(this, graph());
+}
+
+working::Graph Eq_V1_D1::graph() const
+{
+    if (!IsNumericText(ui.Text1) || !IsNumericText(ui.Text2))
+        return RefusedGraph(text::NotNumeric);
+    return GraphOf(SolveFirstDegree(ValueOf(ui.Text1), ValueOf(ui.Text2)));
 }
 
 Working Eq_V1_D1::explain() const

@@ -3,9 +3,11 @@
 #include "numbers/number_text.h"
 #include "platform/controls.h"
 #include "platform/message.h"
+#include "solvers/graph.h"
 #include "solvers/messages.h"
 #include "solvers/quadratic.h"
 #include "solvers/working_parts.h"
+#include "windows/graph_window.h"
 #include "windows/working_window.h"
 
 namespace windows
@@ -24,12 +26,14 @@ Eq_V1_D2::Eq_V1_D2() : Window(6660, 5685)
     onClick(ui.Command2, &Eq_V1_D2::Command2_Click);
     onClick(ui.Command3, &Eq_V1_D2::Command3_Click);
     onClick(ui.Command4, &Eq_V1_D2::Command4_Click);
+    onClick(ui.Command5, &Eq_V1_D2::Command5_Click);
     ui.Text1->setFocus();
 }
 
 void Eq_V1_D2::Command1_Click()
 {
     FollowWorking(this, [this] { return explain(); });
+    FollowGraph(this, [this] { return graph(); });
     if (!IsNumericText(ui.Text1) || !IsNumericText(ui.Text2) || !IsNumericText(ui.Text3)) {
         ShowMessage(text::NotNumeric, style::Error, text::ErrorTitle);
         if (isClosed())
@@ -64,6 +68,18 @@ void Eq_V1_D2::Command2_Click()
 void Eq_V1_D2::Command4_Click()
 {
     ShowWorking(this, explain());
+}
+
+void Eq_V1_D2::Command5_Click()
+{
+    ShowGraph(this, graph());
+}
+
+working::Graph Eq_V1_D2::graph() const
+{
+    if (!IsNumericText(ui.Text1) || !IsNumericText(ui.Text2) || !IsNumericText(ui.Text3))
+        return RefusedGraph(text::NotNumeric);
+    return GraphOf(SolveQuadratic(ValueOf(ui.Text1), ValueOf(ui.Text2), ValueOf(ui.Text3)));
 }
 
 Working Eq_V1_D2::explain() const

@@ -6,6 +6,7 @@
 
 #include "platform/windows.h"
 #include "ui_eq_v1_d2.h"
+#include "working/graph.h"
 #include "working/working.h"
 
 namespace windows
@@ -22,12 +23,15 @@ class Eq_V1_D2 : public platform::Window
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
+    void Command5_Click(); // "الرسم البياني": opens the graph
 
     Ui::Eq_V1_D2 ui;
 
   private:
     // The worked solution of the boxes as the solve button reads them.
     working::Working explain() const;
+    // The graph of the boxes as the solve button reads them.
+    working::Graph graph() const;
 };
 
 } // namespace windows

@@ -4,8 +4,10 @@
 #include "platform/controls.h"
 #include "platform/message.h"
 #include "solvers/cramer.h"
+#include "solvers/graph.h"
 #include "solvers/messages.h"
 #include "solvers/working_parts.h"
+#include "windows/graph_window.h"
 #include "windows/working_window.h"
 
 #include <initializer_list>
@@ -26,12 +28,14 @@ Eq_V2_D1::Eq_V2_D1() : Window(6825, 4965)
     onClick(ui.Command2, &Eq_V2_D1::Command2_Click);
     onClick(ui.Command3, &Eq_V2_D1::Command3_Click);
     onClick(ui.Command4, &Eq_V2_D1::Command4_Click);
+    onClick(ui.Command5, &Eq_V2_D1::Command5_Click);
     ui.Text1->setFocus();
 }
 
 void Eq_V2_D1::Command1_Click()
 {
     FollowWorking(this, [this] { return explain(); });
+    FollowGraph(this, [this] { return graph(); });
     const auto inputs = {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6};
     bool numeric = true;
     for (const QLineEdit* box : inputs)
@@ -69,6 +73,21 @@ void Eq_V2_D1::Command2_Click()
 void Eq_V2_D1::Command4_Click()
 {
     ShowWorking(this, explain());
+}
+
+void Eq_V2_D1::Command5_Click()
+{
+    ShowGraph(this, graph());
+}
+
+working::Graph Eq_V2_D1::graph() const
+{
+    for (const QLineEdit* box : {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6}) {
+        if (!IsNumericText(box))
+            return RefusedGraph(text::NotNumeric);
+    }
+    return GraphOf(SolveByCramer(ValueOf(ui.Text1), ValueOf(ui.Text2), ValueOf(ui.Text5),
+                                 ValueOf(ui.Text3), ValueOf(ui.Text4), ValueOf(ui.Text6)));
 }
 
 Working Eq_V2_D1::explain() const

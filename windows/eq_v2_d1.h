@@ -7,6 +7,7 @@
 
 #include "platform/windows.h"
 #include "ui_eq_v2_d1.h"
+#include "working/graph.h"
 #include "working/working.h"
 
 namespace windows
@@ -23,12 +24,15 @@ class Eq_V2_D1 : public platform::Window
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
+    void Command5_Click(); // "الرسم البياني": opens the graph
 
     Ui::Eq_V2_D1 ui;
 
   private:
     // The worked solution of the boxes as the solve button reads them.
     working::Working explain() const;
+    // The graph of the boxes as the solve button reads them.
+    working::Graph graph() const;
 };
 
 } // namespace windows
