@@ -757,28 +757,40 @@ void GraphPicture::layoutLabels()
             const double covered = Overlap(r, l.rect.adjusted(-2, -2, 2, 2));
             // A number of an axis gives way to a point's coordinates.
             if (covered > 0)
-                c += (l.kind == Label::Kind::Tick ? 150 : 1000) + covered;
+                c += l.kind == Label::Kind::Tick ? 40 : 1000 + covered;
         }
         for (const QRectF& d : dots)
             c += Overlap(r, d) > 0 ? 500 : 0;
         if (!plot.contains(r))
             c += 800;
-        c += 60 * crossesCurves(r);
+        c += 300 * crossesCurves(r);
         c += 5 * crossesAxes(r);
         return c;
     };
     // Places further from the point cost more: `perRing` candidates a ring.
+    // A place that leaves the plot is tried again moved inside it.
     const auto place = [&](const std::vector<QRectF>& candidates, std::size_t perRing = 0) {
         QRectF best;
         double bestCost = kInfinity;
         for (std::size_t i = 0; i < candidates.size(); ++i) {
             const double ring = perRing ? static_cast<double>(i / perRing) : 0;
-            const double c = cost(candidates[i], static_cast<int>(i)) + 12 * ring * ring;
-            if (c < bestCost) {
-                bestCost = c;
-                best = candidates[i];
+            QRectF r = candidates[i];
+            for (int moved = 0; moved < 2; ++moved) {
+                const double c = cost(r, static_cast<int>(i)) + 12 * ring * ring + 20 * moved;
+                if (c < bestCost) {
+                    bestCost = c;
+                    best = r;
+                }
+                if (plot.contains(r) || r.width() > plot.width() || r.height() > plot.height())
+                    break;
+                r.moveLeft(std::clamp(r.left(), 0.0, plot.width() - r.width()));
+                r.moveTop(std::clamp(r.top(), 0.0, plot.height() - r.height()));
             }
         }
+        // Numbers of the axes under it give way.
+        std::erase_if(labels_, [&](const Label& l) {
+            return l.kind == Label::Kind::Tick && l.rect.intersects(best.adjusted(-2, -2, 2, 2));
+        });
         return best;
     };
 
@@ -800,10 +812,6 @@ void GraphPicture::layoutLabels()
                 candidates.emplace_back(corner, s);
         }
         const QRectF chosen = place(candidates, 8);
-        // Numbers of the axes under it give way.
-        std::erase_if(labels_, [&](const Label& l) {
-            return l.kind == Label::Kind::Tick && l.rect.intersects(chosen.adjusted(-2, -2, 2, 2));
-        });
         labels_.push_back({Label::Kind::Mark, static_cast<int>(i), text, chosen, Qt::RightToLeft});
     }
 

@@ -20,6 +20,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -77,6 +78,42 @@ GraphStyle PaperStyle()
     paper.setColor(QPalette::Text, Qt::black);
     return StyleFor(paper);
 }
+
+// One line of the text beside the picture. A label, so that a screen reader
+// reads it; drawn right to left with the numbers isolated left to right, so
+// that a minus sign stays at the left of its digits when the line wraps.
+class TextLine : public QLabel
+{
+  public:
+    TextLine(const QString& text, QWidget* parent) : QLabel(text, parent)
+    {
+        setWordWrap(true);
+        setTextFormat(Qt::PlainText);
+        setAccessibleName(Spoken(text));
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(palette().color(foregroundRole()));
+        QTextLayout layout(text(), font(), this);
+        QTextOption option(Qt::AlignRight);
+        option.setTextDirection(Qt::RightToLeft);
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        const QRectF room = contentsRect();
+        layout.beginLayout();
+        qreal y = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(room.width());
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout.endLayout();
+        layout.draw(&p, room.topLeft());
+    }
+};
 
 } // namespace
 
@@ -340,12 +377,7 @@ void GraphWindow::rebuildText()
         delete item;
     }
     for (const working::Line& line : graph_.lines) {
-        const QString text = working::PlainText(line);
-        auto* label = new QLabel(text, text_);
-        label->setWordWrap(true);
-        label->setTextFormat(Qt::PlainText);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        label->setAccessibleName(Spoken(text));
+        auto* label = new TextLine(working::PlainText(line), text_);
         if (line.style != working::Line::Style::Step) {
             QFont bold = label->font();
             bold.setBold(true);
