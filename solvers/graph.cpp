@@ -19,8 +19,16 @@ using working::Mark;
 namespace
 {
 
-const QString kTitle = QStringLiteral("الرسم البياني");
-const Surd kZero{Rational(0)};
+// Functions, not constants: nothing of this runs before a graph is asked for.
+QString Title()
+{
+    return QStringLiteral("الرسم البياني");
+}
+
+Surd Zero()
+{
+    return Surd();
+}
 
 // The longest coordinate the picture writes exactly, in characters.
 constexpr qsizetype kShortestExact = 9;
@@ -162,7 +170,7 @@ Line& Add(Graph& g)
 Graph RefusedGraph(const QString& message)
 {
     Graph g;
-    g.title = kTitle;
+    g.title = Title();
     g.meaning = message;
     g.lines.push_back(working::Line{working::Line::Style::Message, {message}});
     return g;
@@ -173,20 +181,20 @@ Graph GraphOf(const FirstDegree& e)
     if (!e.solvable)
         return RefusedGraph(text::ZeroRefused);
     Graph g;
-    g.title = kTitle;
+    g.title = Title();
     g.curves.push_back(Function(0, e.a, e.b));
-    g.marks.push_back(MarkAt(Mark::Role::Root, e.x, kZero));
+    g.marks.push_back(MarkAt(Mark::Role::Root, e.x, Zero()));
     Meaning(g, QStringLiteral("يقطع المستقيم محور السينات في نقطة واحدة، وإحداثيها السيني هو حل "
                               "المعادلة."));
     Add(g) << "الحل:" << Chain({X(), Full(e.x)});
-    Add(g) << "نقطة التقاطع مع محور السينات:" << FullPoint(e.x, kZero);
+    Add(g) << "نقطة التقاطع مع محور السينات:" << FullPoint(e.x, Zero());
     return g;
 }
 
 Graph GraphOf(const Cramer& s)
 {
     Graph g;
-    g.title = kTitle;
+    g.title = Title();
     const bool firstIsLine = !s.a.isZero() || !s.b.isZero();
     const bool secondIsLine = !s.c.isZero() || !s.d.isZero();
     if (firstIsLine)
@@ -236,7 +244,7 @@ Graph GraphOf(const Quadratic& e)
     if (e.kind == Quadratic::Kind::NotQuadratic)
         return RefusedGraph(text::ZeroRefused);
     Graph g;
-    g.title = kTitle;
+    g.title = Title();
     g.curves.push_back(Function(e.a, e.b, e.c));
     // The vertex (−b/2a, −Δ/4a) and the axis of symmetry through it.
     const Rational h = -e.b / (2 * e.a);
@@ -250,7 +258,7 @@ Graph GraphOf(const Quadratic& e)
         // From left to right, whatever the sign of a.
         for (const Surd& root : (e.first - e.second).sign() < 0 ? std::vector{e.first, e.second}
                                                                 : std::vector{e.second, e.first})
-            g.marks.push_back(MarkAt(Mark::Role::Root, root, kZero));
+            g.marks.push_back(MarkAt(Mark::Role::Root, root, Zero()));
         g.marks.push_back(MarkAt(Mark::Role::Vertex, h, k));
         Meaning(g, QStringLiteral("يقطع المنحنى محور السينات في نقطتين، وإحداثياهما السينيان "
                                   "هما جذرا المعادلة."));
@@ -267,7 +275,7 @@ Graph GraphOf(const Quadratic& e)
         break;
     case Quadratic::Kind::OneRoot:
         // The vertex is the root.
-        g.marks.push_back(MarkAt(Mark::Role::Vertex, h, kZero));
+        g.marks.push_back(MarkAt(Mark::Role::Vertex, h, Zero()));
         Meaning(g, QStringLiteral("يمس المنحنى محور السينات في رأسه: للمعادلة جذر حقيقي مكرر."));
         Add(g) << "الجذر المكرر:" << Full(h);
         break;
@@ -280,8 +288,8 @@ Graph GraphOf(const Quadratic& e)
     Add(g) << "محور التماثل:" << Chain({X(), Full(h)});
     // Where it meets the ص axis, unless a point marked already stands there.
     if (!h.isZero() && !e.c.isZero())
-        g.marks.push_back(MarkAt(Mark::Role::YIntercept, kZero, e.c, true));
-    Add(g) << "نقطة التقاطع مع محور الصادات:" << FullPoint(kZero, e.c);
+        g.marks.push_back(MarkAt(Mark::Role::YIntercept, Zero(), e.c, true));
+    Add(g) << "نقطة التقاطع مع محور الصادات:" << FullPoint(Zero(), e.c);
     return g;
 }
 
