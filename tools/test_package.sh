@@ -60,8 +60,11 @@ if grep -- '-dev$' "$work/depends"; then fail "Depends names a development packa
 
 dpkg-deb -x "$deb" "$work/root"
 binary="$work/root/usr/bin/talmraz"
-# Every library the binary asks for must come from a package it depends on.
-needed=$(readelf -d "$binary" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+# The module the program loads when it first saves a picture as SVG.
+svg_module="$work/root/usr/lib/talmraz/talmraz_svg.so"
+# Every library the binary and its module ask for must come from a package it
+# depends on.
+needed=$(readelf -d "$binary" "$svg_module" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort -u)
 [ -n "$needed" ] || fail "readelf found no NEEDED entries"
 for soname in $needed; do
     owners=$(dpkg -S "*/$soname" 2>/dev/null | sed -n 's/^\([^/]*\): \/.*/\1/p' |
@@ -87,6 +90,7 @@ ok "apt-get would install it"
 id=local.talmraz.talmraz
 {
     echo "-rwxr-xr-x root/root ./usr/bin/talmraz"
+    echo "-rw-r--r-- root/root ./usr/lib/talmraz/talmraz_svg.so"
     echo "-rw-r--r-- root/root ./usr/share/applications/$id.desktop"
     echo "-rw-r--r-- root/root ./usr/share/doc/talmraz/copyright"
     for size in 128 256 32 48 64; do
