@@ -19,7 +19,8 @@ probe=$build/benchmarks/bench_startup
 baseline=$build/benchmarks/bench_baseline
 program=$build/shell/talmraz
 solve=$build/benchmarks/bench_solve
-for f in "$probe" "$baseline" "$program" "$solve"; do
+graph=$build/benchmarks/bench_graph
+for f in "$probe" "$baseline" "$program" "$solve" "$graph"; do
   [ -x "$f" ] || { echo "missing $f: build the project first" >&2; exit 1; }
 done
 command -v Xvfb >/dev/null || { echo "Xvfb missing: tools/setup.sh --test" >&2; exit 1; }
@@ -113,5 +114,7 @@ echo
 echo "One solve (Command1_Click, click to result written), medians:"
 mkdir -m 0700 "$work/runtime"
 XDG_RUNTIME_DIR=$work/runtime "$solve"
+echo
+XDG_RUNTIME_DIR=$work/runtime "$graph"
 echo
 "$build/benchmarks/bench_answer"

@@ -86,8 +86,9 @@ Math PlusMinus(const Rational& p, const Surd& qRoot, const Math* unit = nullptr)
     return Over(std::move(top), W);
 }
 
-// An irrational root as its own exact expression: "(2 + √10) ÷ 2".
-Math RootValue(const Surd& root)
+} // namespace
+
+Math parts::RootValue(const Surd& root)
 {
     const auto [P, Q, W] = Common(root.rational(), root.coefficient());
     std::vector<Math> top;
@@ -102,6 +103,9 @@ Math RootValue(const Surd& root)
     top.push_back(Radical(root));
     return Over(std::move(top), W);
 }
+
+namespace
+{
 
 // The exact product of the two roots p ± q√m: p² − q²m.
 Rational ProductOfRoots(const Surd& first, const Surd& second)

@@ -64,4 +64,7 @@ void AddValue(Working& w, Line line, const Math& name, std::vector<Math> steps,
 // that did not hold would end in ✗, and its line would say so.
 Line& Checked(Line& line, const Rational& computed, const Rational& expected);
 
+// An irrational root p + q√m as its own exact expression: "(2 + √10) ÷ 2".
+Math RootValue(const Surd& root);
+
 } // namespace solvers::parts

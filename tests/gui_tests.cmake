@@ -50,8 +50,11 @@ if(VALGRIND)
   add_test(NAME test_steadiness_valgrind
            COMMAND ${VALGRIND} --leak-check=full --errors-for-leak-kinds=definite,indirect
                    --error-exitcode=1 $<TARGET_FILE:test_steadiness>)
+  # A graph's first drawing looks up fonts, which is slow under valgrind:
+  # more than Qt Test's five minutes for one window.
   set_tests_properties(test_steadiness_valgrind PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALMRAZ_STEADINESS_ROUNDS=100" TIMEOUT 900)
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TALMRAZ_STEADINESS_ROUNDS=100;QTEST_FUNCTION_TIMEOUT=1500000"
+    TIMEOUT 1500)
 endif()
 
 talmraz_add_gui_test(test_robustness test_robustness.cpp)
@@ -63,3 +66,4 @@ talmraz_add_gui_test(test_solve_command test_solve_command.cpp)
 add_dependencies(test_solve_command talmraz lock_probe)
 target_compile_definitions(test_solve_command PRIVATE TALMRAZ_BINARY="$<TARGET_FILE:talmraz>"
   LOCK_PROBE="$<TARGET_FILE:lock_probe>" TALMRAZ_VERSION="${PROJECT_VERSION}")
+talmraz_add_gui_test(test_graph_window test_graph_window.cpp)

@@ -105,8 +105,9 @@ const std::vector<Layout>& layouts()
           {"Label4", Kind::Label, "قيمة (س) =", {168, 25, 89, 25}, "Noto Naskh Arabic,14.25,bold", "system:13", ""},
           {"Text3", Kind::LockedBox, "", {8, 26, 153, 19}, "", "", "system:24"},
           {"Command4", Kind::Button, "خطوات الحل", {240, 253, 73, 25}, "", "", ""},
+          {"Command5", Kind::Button, "الرسم البياني", {132, 253, 81, 25}, "", "", ""},
          },
-         {"Text1", "Text2", "Command1", "Command2", "Command3", "Text3", "Command4"}},
+         {"Text1", "Text2", "Command1", "Command2", "Command3", "Text3", "Command4", "Command5"}},
         {"Eq_V2_D1", "معادلات الدرجة الأولى بمتغيرين", QSize(455, 331),
          {
           {"Label7", Kind::Label, "معادلات الدرجة الأولى بمتغيرين", {5, 1, 440, 41}, "Noto Sans Arabic,24.25,bold", "system:13", ""},
@@ -136,8 +137,9 @@ const std::vector<Layout>& layouts()
           {"Label9_1", Kind::Label, " ص =", {147, 18, 57, 25}, "Noto Sans Arabic,14.25,bold", "#000040", ""},
           {"Text8", Kind::LockedBox, "", {8, 20, 145, 19}, "", "", "system:24"},
           {"Command4", Kind::Button, "خطوات الحل", {312, 289, 81, 31}, "", "", ""},
+          {"Command5", Kind::Button, "الرسم البياني", {192, 289, 81, 31}, "", "", ""},
          },
-         {"Text1", "Text2", "Text5", "Text3", "Text4", "Text6", "Command1", "Command3", "Command2", "Text7", "Text8", "Command4"}},
+         {"Text1", "Text2", "Text5", "Text3", "Text4", "Text6", "Command1", "Command3", "Command2", "Text7", "Text8", "Command4", "Command5"}},
         {"Eq_V1_D2", "حل معادلات الدرجة الثانية", QSize(444, 379),
          {
           {"Label7", Kind::Label, "حل معادلات الدرجة الثانية", {16, -1, 417, 45}, "Noto Sans Arabic,27.75,bold", "", ""},
@@ -168,8 +170,9 @@ const std::vector<Layout>& layouts()
           {"Text4", Kind::LockedBox, "", {240, 88, 153, 19}, "", "", "system:24"},
           {"Text5", Kind::LockedBox, "", {16, 88, 153, 19}, "", "", "system:24"},
           {"Command4", Kind::Button, "خطوات الحل", {352, 345, 73, 25}, "", "", ""},
+          {"Command5", Kind::Button, "الرسم البياني", {176, 345, 81, 25}, "", "", ""},
          },
-         {"Text1", "Text2", "Text3", "Command1", "Command3", "Command2", "Text4", "Text5", "Command4"}},
+         {"Text1", "Text2", "Text3", "Command1", "Command3", "Command2", "Text4", "Text5", "Command4", "Command5"}},
         {"frm1", "معادلات الدرجة الأولى بثلاثة متغيرات", QSize(503, 436),
          {
           {"Label19", Kind::Label, "معادلات الدرجة الأولى بثلاثة متغيرات", {2, 5, 495, 66}, "Noto Sans Arabic,23.5,bold", "#004000", ""},

@@ -59,9 +59,9 @@ class TestSteadiness : public QObject
 
     int rounds = 500;
 
-    // One student's use of a window: open, type, click solve, close. The
-    // window is gone when this returns.
-    static bool useOnce(const testing::TypicalSolve& k)
+    // One student's use of a window: open, type, (with `graph`) open the
+    // graph, click solve, close. The window is gone when this returns.
+    static bool useOnce(const testing::TypicalSolve& k, bool graph)
     {
         Window* window = k.open();
         if (!window)
@@ -72,6 +72,11 @@ class TestSteadiness : public QObject
                 return false;
             testing::TypeText(box, QString::fromUtf8(text));
         }
+        // Its graph too, where it has one: drawn, then following the solve,
+        // and closed with the window.
+        auto* showGraph = window->findChild<QPushButton*>(QStringLiteral("Command5"));
+        if (graph && showGraph)
+            QTest::mouseClick(showGraph, Qt::LeftButton);
         QCoreApplication::processEvents(); // shown and painted
         auto* solve = window->findChild<QPushButton*>(QStringLiteral("Command1"));
         if (!solve)
@@ -111,11 +116,13 @@ class TestSteadiness : public QObject
         // The first rounds fill what Qt keeps once per process (fonts,
         // glyphs, the icon); the heap is measured from there.
         const int warmUp = qMin(rounds, 10);
+        // One round in fifty opens the graph as well, the first among them:
+        // drawing is slow under valgrind.
         for (int i = 0; i < warmUp; ++i)
-            QVERIFY2(useOnce(k), "the window did not open, solve or close");
+            QVERIFY2(useOnce(k, i % 50 == 0), "the window did not open, solve or close");
         const size_t heapBefore = heapInUse();
         for (int i = warmUp; i < rounds; ++i)
-            QVERIFY2(useOnce(k), qPrintable(QStringLiteral("round %1 failed").arg(i)));
+            QVERIFY2(useOnce(k, i % 50 == 0), qPrintable(QStringLiteral("round %1 failed").arg(i)));
         const size_t heapAfter = heapInUse();
 
         QCOMPARE(QApplication::topLevelWidgets().size(), topLevel);

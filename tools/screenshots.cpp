@@ -17,6 +17,7 @@
 #include "windows/eq_v1_d2.h"
 #include "windows/eq_v2_d1.h"
 #include "windows/frm1.h"
+#include "windows/graph_window.h"
 #include "windows/working_window.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 
 using namespace platform;
 using namespace windows;
@@ -73,6 +75,19 @@ void saveSteps(QWidget* solver, const std::function<void()>& open, const QString
     QCoreApplication::processEvents();
 }
 
+// A solver window's graph, opened by `open`, at the size it opens with.
+void saveGraph(QWidget* solver, const std::function<void()>& open, const QString& name)
+{
+    open();
+    GraphWindow* graph = OpenGraph(solver);
+    if (!graph)
+        return;
+    QCoreApplication::processEvents();
+    save(graph, name);
+    graph->close();
+    QCoreApplication::processEvents();
+}
+
 void renderAll()
 {
     auto* menu = OpenWindow<shell::main>(Show::Modeless);
@@ -97,6 +112,14 @@ void renderAll()
     first->ui.Text2->setText(QStringLiteral("1"));
     saveSteps(
         first, [first] { first->Command4_Click(); }, QStringLiteral("Eq_V1_D1-steps"));
+    first->ui.Text1->setText(QStringLiteral("4"));
+    first->ui.Text2->setText(QStringLiteral("-6"));
+    saveGraph(
+        first, [first] { first->Command5_Click(); }, QStringLiteral("Eq_V1_D1-graph"));
+    first->ui.Text1->setText(QStringLiteral("1E-6"));
+    first->ui.Text2->setText(QStringLiteral("1"));
+    saveGraph(
+        first, [first] { first->Command5_Click(); }, QStringLiteral("Eq_V1_D1-graph-small-slope"));
     // The longest result the window writes, which its box shows whole.
     first->ui.Text1->setText(QStringLiteral("-3"));
     first->ui.Text2->setText(QStringLiteral("-3.70370370370370E-300"));
@@ -121,6 +144,23 @@ void renderAll()
     quadratic->ui.Text3->setText(QStringLiteral("-3"));
     saveSteps(
         quadratic, [quadratic] { quadratic->Command4_Click(); }, QStringLiteral("Eq_V1_D2-steps"));
+    saveGraph(
+        quadratic, [quadratic] { quadratic->Command5_Click(); }, QStringLiteral("Eq_V1_D2-graph"));
+    for (const auto& [a, b, c, name] :
+         {std::tuple{"1", "-5", "6", "Eq_V1_D2-graph-roots-2-3"},
+          std::tuple{"1", "-2", "1", "Eq_V1_D2-graph-one-root"},
+          std::tuple{"1", "2", "5", "Eq_V1_D2-graph-no-real-root"},
+          std::tuple{"1E-6", "0", "-1", "Eq_V1_D2-graph-small-a"},
+          std::tuple{"1E+6", "0", "-1", "Eq_V1_D2-graph-large-a"},
+          std::tuple{"1", "-2000001", "1000001000000", "Eq_V1_D2-graph-far-roots"}}) {
+        quadratic->ui.Text1->setText(QString::fromUtf8(a));
+        quadratic->ui.Text2->setText(QString::fromUtf8(b));
+        quadratic->ui.Text3->setText(QString::fromUtf8(c));
+        saveGraph(
+            quadratic, [quadratic] { quadratic->Command5_Click(); }, QString::fromUtf8(name));
+    }
+    quadratic->ui.Text1->setText(QStringLiteral("2"));
+    quadratic->ui.Text2->setText(QStringLiteral("-4"));
     quadratic->ui.Text3->setText(QStringLiteral("5"));
     saveSteps(
         quadratic, [quadratic] { quadratic->Command4_Click(); },
@@ -146,6 +186,18 @@ void renderAll()
     save(system, QStringLiteral("Eq_V2_D1-solved"));
     saveSteps(
         system, [system] { system->Command4_Click(); }, QStringLiteral("Eq_V2_D1-steps"));
+    type({QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("5"),
+          QStringLiteral("-1"), QStringLiteral("3")});
+    saveGraph(
+        system, [system] { system->Command5_Click(); }, QStringLiteral("Eq_V2_D1-graph"));
+    type({QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("3"),
+          QStringLiteral("6"), QStringLiteral("5")});
+    saveGraph(
+        system, [system] { system->Command5_Click(); }, QStringLiteral("Eq_V2_D1-graph-parallel"));
+    type({QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6"), QStringLiteral("3"),
+          QStringLiteral("6"), QStringLiteral("9")});
+    saveGraph(
+        system, [system] { system->Command5_Click(); }, QStringLiteral("Eq_V2_D1-graph-same-line"));
     saveMessage(
         [system, type] {
             type({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),

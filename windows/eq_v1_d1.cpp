@@ -3,7 +3,9 @@
 #include "numbers/number_text.h"
 #include "platform/controls.h"
 #include "platform/message.h"
+#include "solvers/graph.h"
 #include "solvers/messages.h"
+#include "windows/graph_window.h"
 #include "windows/working_window.h"
 
 namespace windows
@@ -22,6 +24,7 @@ Eq_V1_D1::Eq_V1_D1() : Window(5220, 4320)
     onClick(ui.Command2, &Eq_V1_D1::Command2_Click);
     onClick(ui.Command3, &Eq_V1_D1::Command3_Click);
     onClick(ui.Command4, &Eq_V1_D1::Command4_Click);
+    onClick(ui.Command5, &Eq_V1_D1::Command5_Click);
     ui.Text1->setFocus();
 }
 
@@ -30,6 +33,7 @@ void Eq_V1_D1::Command1_Click()
     // Solved once, for the result and for an open worked solution.
     const std::optional<FirstDegree> solution = solved();
     FollowWorking(this, [&solution] { return explain(solution); });
+    FollowGraph(this, [&solution] { return graph(solution); });
     if (!solution) {
         ShowMessage(text::NotNumeric, style::Error, text::ProgramTitle);
         if (isClosed())
@@ -66,6 +70,11 @@ void Eq_V1_D1::Command4_Click()
     ShowWorking(this, explain(solved()));
 }
 
+void Eq_V1_D1::Command5_Click()
+{
+    ShowGraph(this, graph(solved()));
+}
+
 std::optional<FirstDegree> Eq_V1_D1::solved() const
 {
     if (!IsNumericText(ui.Text1) || !IsNumericText(ui.Text2))
@@ -78,6 +87,13 @@ Working Eq_V1_D1::explain(const std::optional<FirstDegree>& equation)
     if (!equation)
         return Refusal(text::Steps, text::NotNumeric);
     return Explain(*equation);
+}
+
+working::Graph Eq_V1_D1::graph(const std::optional<FirstDegree>& equation)
+{
+    if (!equation)
+        return RefusedGraph(text::NotNumeric);
+    return GraphOf(*equation);
 }
 
 } // namespace windows

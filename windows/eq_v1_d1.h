@@ -6,6 +6,7 @@
 #include "platform/windows.h"
 #include "solvers/first_degree.h"
 #include "ui_eq_v1_d1.h"
+#include "working/graph.h"
 #include "working/working.h"
 
 #include <optional>
@@ -24,6 +25,7 @@ class Eq_V1_D1 : public platform::Window
     void Command2_Click(); // "بداية جديدة": empties the boxes
     void Command3_Click(); // "عودة": closes the window
     void Command4_Click(); // "خطوات الحل": opens the worked solution
+    void Command5_Click(); // "الرسم البياني": opens the graph
 
     Ui::Eq_V1_D1 ui;
 
@@ -32,6 +34,8 @@ class Eq_V1_D1 : public platform::Window
     std::optional<solvers::FirstDegree> solved() const;
     // Its worked solution, or the solve button's refusal.
     static working::Working explain(const std::optional<solvers::FirstDegree>& equation);
+    // Its graph, or the solve button's refusal.
+    static working::Graph graph(const std::optional<solvers::FirstDegree>& equation);
 };
 
 } // namespace windows

@@ -3,7 +3,9 @@
 #include "numbers/number_text.h"
 #include "platform/controls.h"
 #include "platform/message.h"
+#include "solvers/graph.h"
 #include "solvers/messages.h"
+#include "windows/graph_window.h"
 #include "windows/working_window.h"
 
 namespace windows
@@ -22,6 +24,7 @@ Eq_V1_D2::Eq_V1_D2() : Window(6660, 5685)
     onClick(ui.Command2, &Eq_V1_D2::Command2_Click);
     onClick(ui.Command3, &Eq_V1_D2::Command3_Click);
     onClick(ui.Command4, &Eq_V1_D2::Command4_Click);
+    onClick(ui.Command5, &Eq_V1_D2::Command5_Click);
     ui.Text1->setFocus();
 }
 
@@ -30,6 +33,7 @@ void Eq_V1_D2::Command1_Click()
     // Solved once, for the result and for an open worked solution.
     const std::optional<Quadratic> solution = solved();
     FollowWorking(this, [&solution] { return explain(solution); });
+    FollowGraph(this, [&solution] { return graph(solution); });
     if (!solution) {
         ShowMessage(text::NotNumeric, style::Error, text::ErrorTitle);
         if (isClosed())
@@ -65,6 +69,11 @@ void Eq_V1_D2::Command4_Click()
     ShowWorking(this, explain(solved()));
 }
 
+void Eq_V1_D2::Command5_Click()
+{
+    ShowGraph(this, graph(solved()));
+}
+
 std::optional<Quadratic> Eq_V1_D2::solved() const
 {
     if (!IsNumericText(ui.Text1) || !IsNumericText(ui.Text2) || !IsNumericText(ui.Text3))
@@ -86,6 +95,13 @@ void Eq_V1_D2::Command3_Click()
     SetText(ui.Text3, {});
     SetText(ui.Text4, {});
     SetText(ui.Text5, {});
+}
+
+working::Graph Eq_V1_D2::graph(const std::optional<Quadratic>& equation)
+{
+    if (!equation)
+        return RefusedGraph(text::NotNumeric);
+    return GraphOf(*equation);
 }
 
 } // namespace windows

@@ -7,6 +7,7 @@
 #include "platform/windows.h"
 #include "solvers/quadratic.h"
 #include "ui_eq_v1_d2.h"
+#include "working/graph.h"
 #include "working/working.h"
 
 #include <optional>
@@ -25,6 +26,7 @@ class Eq_V1_D2 : public platform::Window
     void Command2_Click(); // "عودة": closes the window
     void Command3_Click(); // "بداية جديدة": empties the boxes
     void Command4_Click(); // "خطوات الحل": opens the worked solution
+    void Command5_Click(); // "الرسم البياني": opens the graph
 
     Ui::Eq_V1_D2 ui;
 
@@ -33,6 +35,8 @@ class Eq_V1_D2 : public platform::Window
     std::optional<solvers::Quadratic> solved() const;
     // Its worked solution, or the solve button's refusal.
     static working::Working explain(const std::optional<solvers::Quadratic>& equation);
+    // Its graph, or the solve button's refusal.
+    static working::Graph graph(const std::optional<solvers::Quadratic>& equation);
 };
 
 } // namespace windows

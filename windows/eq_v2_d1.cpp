@@ -3,7 +3,9 @@
 #include "numbers/number_text.h"
 #include "platform/controls.h"
 #include "platform/message.h"
+#include "solvers/graph.h"
 #include "solvers/messages.h"
+#include "windows/graph_window.h"
 #include "windows/working_window.h"
 
 #include <initializer_list>
@@ -24,6 +26,7 @@ Eq_V2_D1::Eq_V2_D1() : Window(6825, 4965)
     onClick(ui.Command2, &Eq_V2_D1::Command2_Click);
     onClick(ui.Command3, &Eq_V2_D1::Command3_Click);
     onClick(ui.Command4, &Eq_V2_D1::Command4_Click);
+    onClick(ui.Command5, &Eq_V2_D1::Command5_Click);
     ui.Text1->setFocus();
 }
 
@@ -32,6 +35,7 @@ void Eq_V2_D1::Command1_Click()
     // Solved once, for the result and for an open worked solution.
     const std::optional<Cramer> solution = solved();
     FollowWorking(this, [&solution] { return explain(solution); });
+    FollowGraph(this, [&solution] { return graph(solution); });
     if (!solution) {
         ShowMessage(text::NotNumeric, style::Error, text::ErrorTitle);
         if (isClosed())
@@ -65,6 +69,11 @@ void Eq_V2_D1::Command4_Click()
     ShowWorking(this, explain(solved()));
 }
 
+void Eq_V2_D1::Command5_Click()
+{
+    ShowGraph(this, graph(solved()));
+}
+
 std::optional<Cramer> Eq_V2_D1::solved() const
 {
     for (const QLineEdit* box : {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6}) {
@@ -88,6 +97,13 @@ void Eq_V2_D1::Command3_Click()
     for (QLineEdit* box :
          {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6, ui.Text7, ui.Text8})
         SetText(box, {});
+}
+
+working::Graph Eq_V2_D1::graph(const std::optional<Cramer>& system)
+{
+    if (!system)
+        return RefusedGraph(text::NotNumeric);
+    return GraphOf(*system);
 }
 
 } // namespace windows

@@ -8,6 +8,7 @@
 #include "platform/windows.h"
 #include "solvers/cramer.h"
 #include "ui_eq_v2_d1.h"
+#include "working/graph.h"
 #include "working/working.h"
 
 #include <optional>
@@ -26,6 +27,7 @@ class Eq_V2_D1 : public platform::Window
     void Command2_Click(); // "عودة": closes the window
     void Command3_Click(); // "بداية جديدة": empties the boxes
     void Command4_Click(); // "خطوات الحل": opens the worked solution
+    void Command5_Click(); // "الرسم البياني": opens the graph
 
     Ui::Eq_V2_D1 ui;
 
@@ -34,6 +36,8 @@ class Eq_V2_D1 : public platform::Window
     std::optional<solvers::Cramer> solved() const;
     // Its worked solution, or the solve button's refusal.
     static working::Working explain(const std::optional<solvers::Cramer>& system);
+    // Its graph, or the solve button's refusal.
+    static working::Graph graph(const std::optional<solvers::Cramer>& system);
 };
 
 } // namespace windows

@@ -1,0 +1,12 @@
+#include "working/graph.h"
+
+namespace working
+{
+
+QString PointText(const Mark& mark)
+{
+    return PlainText(
+        Math::Parentheses(Math::Row({mark.xText, Math::Symbol(QStringLiteral("،")), mark.yText})));
+}
+
+} // namespace working
