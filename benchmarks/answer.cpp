@@ -6,6 +6,7 @@
 //
 // Usage: bench_answer [RUNS]   (default 21)
 #include "solvers/practice.h"
+#include "working/plain_text.h"
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #include "shell/main.h"
 
+#include "platform/layout.h"
 #include "platform/message.h"
 #include "platform/single_instance.h"
 #include "solvers/messages.h"

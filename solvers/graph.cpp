@@ -7,6 +7,7 @@
 #include "numbers/number_text.h"
 #include "solvers/messages.h"
 #include "solvers/working_parts.h"
+#include "working/plain_text.h"
 
 namespace solvers
 {

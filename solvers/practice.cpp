@@ -6,6 +6,7 @@
 #include "solvers/from_text.h"
 #include "solvers/messages.h"
 #include "solvers/working_parts.h"
+#include "working/plain_text.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,6 +4,7 @@
 // are the exact answers, the picture writes them short and the lines beside
 // it exactly, and the sentence says what the picture means.
 #include "solvers/graph.h"
+#include "working/plain_text.h"
 #include "tests/support/exact_literal.h"
 
 #include <QTest>
@@ -67,7 +68,7 @@ const char* RoleName(Mark::Role role)
 
 Rational Radicand(const Surd& s)
 {
-    return Rational::FromDecimal(false, s.radicand(), 0);
+    return s.radicand();
 }
 
 // p + q√m = 0 exactly.

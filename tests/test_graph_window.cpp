@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/windows.h"
 #include "solvers/graph.h"
+#include "working/plain_text.h"
 #include "tests/support/exact_literal.h"
 #include "tests/support/gui_test.h"
 #include "windows/eq_v1_d1.h"

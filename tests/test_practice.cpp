@@ -4,6 +4,7 @@
 // text reads. A wrong value's substitution must hold exactly: its total is
 // computed here again, independently, from the equation and the value.
 #include "solvers/practice.h"
+#include "working/plain_text.h"
 #include "tests/support/exact_literal.h"
 
 #include <QTest>
@@ -396,7 +397,7 @@ class TestPractice : public QObject
             // x = p + q√m: x² = p² + q²m + 2p · q√m
             const Rational& p = x[0].rational();
             const Rational& q = x[0].coefficient();
-            const Rational qqm = x[0].isRational() ? Rational(0) : q * q * Q(x[0].radicand());
+            const Rational qqm = x[0].isRational() ? Rational(0) : q * q * x[0].radicand();
             const Surd square = Surd(p * p + qqm) + (x[0] - Surd(p)) * (2 * p);
             expected.push_back(square * v[0] + x[0] * v[1] + Surd(v[2]));
         } else if (kind == "two") {

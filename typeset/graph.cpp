@@ -10,6 +10,7 @@
 #include "typeset/graph.h"
 
 #include "numbers/number_text.h"
+#include "working/plain_text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -4,6 +4,7 @@
 #include "platform/message.h"
 #include "platform/svg.h"
 #include "platform/windows.h"
+#include "working/plain_text.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -210,8 +210,6 @@ bool WorkingWindow::writePdf(QIODevice& file, QString* error) const
     paper.setColor(QPalette::Base, Qt::white);
     paper.setColor(QPalette::Text, Qt::black);
     return typeset::WritePdf(working_, windowTitle(), StyleFor(paper), &file, error);
-    }
-    return true;
 }
 
 void WorkingWindow::save()

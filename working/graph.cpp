@@ -1,5 +1,7 @@
 #include "working/graph.h"
 
+#include "working/plain_text.h"
+
 namespace working
 {
 
