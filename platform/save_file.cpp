@@ -103,32 +103,72 @@ bool WriteFile(const QString& path, const Writer& write, QString* error)
 
 std::optional<QString> AskSavePath(QWidget* window, const SaveFormat& format)
 {
-    QFileDialog dialog(window, format.dialogTitle, QDir::homePath(), format.filter);
+    std::size_t chosen = 0;
+    return AskSavePath(window, std::vector<SaveFormat>{format}, &chosen);
+}
+
+std::optional<QString> AskSavePath(QWidget* window, const std::vector<SaveFormat>& formats,
+                                   std::size_t* chosen)
+{
+    Q_ASSERT(!formats.empty());
+    QStringList filters;
+    for (const SaveFormat& format : formats)
+        filters << format.filter;
+    const SaveFormat& first = formats.front();
+    QFileDialog dialog(window, first.dialogTitle, QDir::homePath(),
+                       filters.join(QStringLiteral(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(format.suffix);
-    dialog.selectFile(format.suggestedName);
-    const QString ending = QLatin1Char('.') + format.suffix;
+    dialog.setDefaultSuffix(first.suffix);
+    dialog.selectFile(first.suggestedName);
+    // The suffix follows the format picked, so that the dialog's own
+    // question about an existing file is about the file that will be written.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &formats](const QString& filter) {
+                         for (const SaveFormat& format : formats) {
+                             if (format.filter == filter)
+                                 dialog.setDefaultSuffix(format.suffix);
+                         }
+                     });
+    auto formatOf = [&formats](const QString& path) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < formats.size(); ++i) {
+            if (path.endsWith(QLatin1Char('.') + formats[i].suffix, Qt::CaseInsensitive))
+                return i;
+        }
+        return std::nullopt;
+    };
     for (;;) {
         if (RunModal(dialog) != QDialog::Accepted || (window && !window->isVisible()))
             return std::nullopt;
         QString path = dialog.selectedFiles().value(0);
         if (path.isEmpty())
             return std::nullopt;
-        if (path.endsWith(ending, Qt::CaseInsensitive))
+        if (const auto named = formatOf(path)) {
+            *chosen = *named;
             return path;
+        }
+        std::size_t picked = 0;
+        for (std::size_t i = 0; i < formats.size(); ++i) {
+            if (formats[i].filter == dialog.selectedNameFilter())
+                picked = i;
+        }
+        const SaveFormat& format = formats[picked];
         // The dialog asked about the name without the suffix, if at all.
-        path += path.endsWith(QLatin1Char('.')) ? format.suffix : ending;
+        path += path.endsWith(QLatin1Char('.')) ? format.suffix : QLatin1Char('.') + format.suffix;
         const QFileInfo added(path);
-        if (!added.exists() && !added.isSymLink())
+        if (!added.exists() && !added.isSymLink()) {
+            *chosen = picked;
             return path;
+        }
         const int answer = ShowMessage(QStringLiteral("الملف ") + Named(path) +
                                            QStringLiteral(" موجود. هل تريد استبداله؟"),
                                        style::Question, format.messageTitle);
         if (window && !window->isVisible())
             return std::nullopt; // closed behind the question
-        if (answer == IDYES)
+        if (answer == IDYES) {
+            *chosen = picked;
             return path;
+        }
         dialog.selectFile(path);
     }
 }

@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QIODevice;
 class QWidget;
@@ -43,6 +44,11 @@ using Writer = std::function<bool(QIODevice& file, QString* error)>;
 // The path to save to, or nothing when the student cancelled or `window`
 // closed meanwhile.
 std::optional<QString> AskSavePath(QWidget* window, const SaveFormat& format);
+// The same with a choice of formats, the first one offered first; `chosen`
+// is the index of the format of the path: the one its name ends in, else
+// the one picked in the dialog.
+std::optional<QString> AskSavePath(QWidget* window, const std::vector<SaveFormat>& formats,
+                                   std::size_t* chosen);
 
 // Writes `path` as described above; on failure `error` says why.
 bool WriteFile(const QString& path, const Writer& write, QString* error);

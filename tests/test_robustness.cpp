@@ -12,6 +12,7 @@
 #include "windows/eq_v1_d2.h"
 #include "windows/eq_v2_d1.h"
 #include "windows/frm1.h"
+#include "windows/graph_window.h"
 #include "windows/working_window.h"
 
 #include <QApplication>
@@ -234,6 +235,55 @@ class TestRobustness : public QObject
             QVERIFY(other->isVisible());
             QCOMPARE(GetText(other->ui.Text3), QStringLiteral("-2"));
         }
+    }
+
+    // The graph closed behind its own save dialog, by its solver's "عودة"
+    // or by its own "إغلاق".
+    void graphClosedBehindItsSave_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("how");
+        for (const char* name : {"Eq_V1_D1", "Eq_V2_D1", "Eq_V1_D2"}) {
+            for (const char* how : {"back pressed accessibly", "close pressed accessibly"})
+                QTest::newRow(QByteArray(name) + ", " + how) << name << how;
+        }
+    }
+
+    void graphClosedBehindItsSave()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, how);
+        const Case c = CaseFor(window);
+        QPointer<Window> solver = c.open();
+        QVERIFY(solver);
+        c.type(solver);
+        QTest::mouseClick(solver->findChild<QAbstractButton*>(QStringLiteral("Command5")),
+                          Qt::LeftButton);
+        QPointer<windows::GraphWindow> graph = windows::OpenGraph(solver);
+        QVERIFY(graph);
+        QStringList seen;
+        testing::HandleModals(
+            [&] {
+                QTest::mouseClick(graph->findChild<QPushButton*>(QStringLiteral("saveButton")),
+                                  Qt::LeftButton);
+            },
+            [&](QWidget* modal) {
+                seen << modal->metaObject()->className();
+                if (how == "back pressed accessibly")
+                    testing::PressAccessibly(c.back(solver));
+                else
+                    testing::PressAccessibly(
+                        graph->findChild<QPushButton*>(QStringLiteral("closeButton")));
+                QVERIFY(!modal->isVisible());
+            });
+        QCOMPARE(seen, QStringList{QStringLiteral("QFileDialog")});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(!graph);
+        if (how == "back pressed accessibly")
+            QTRY_VERIFY(!solver);
+        else
+            QVERIFY(solver && solver->isVisible());
+        QCOMPARE(QDir(home.path()).entryList(QDir::Files | QDir::System), homeFiles);
     }
 
     void closedBehindItsMessage_data()

@@ -6,8 +6,10 @@
 #include "platform/windows.h"
 #include "tests/support/gui_test.h"
 #include "windows/eq_v1_d1.h"
+#include "windows/graph_window.h"
 #include "windows/working_window.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -258,6 +260,101 @@ class TestSaveFile : public QObject
         made.sort();
         expected.sort();
         QCOMPARE(made, expected);
+    }
+
+    // A drawing saved as PNG or SVG: the suffix of the format picked is
+    // added before the question about an existing file, and a name that
+    // ends in the other format's suffix is written in that format.
+    void graphFormatChosenBeforeTheQuestion_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QString>("written"); // "" when "no" left the file
+        QTest::addColumn<QByteArray>("start");
+
+        QTest::newRow("SVG picked, drawing.svg exists, no") << "svg"
+                                                            << "drawing"
+                                                            << "drawing.svg"
+                                                            << "" << QByteArray();
+        QTest::newRow("PNG picked, drawing.png exists, no") << "png"
+                                                            << "drawing"
+                                                            << "drawing.png"
+                                                            << "" << QByteArray();
+        QTest::newRow("SVG picked, drawing.png beside it is not asked about")
+            << "svg"
+            << "drawing"
+            << "drawing.png"
+            << "drawing.svg" << QByteArray("<?xml");
+        QTest::newRow("PNG picked, a name ending in .svg is an SVG")
+            << "png"
+            << "plot.svg"
+            << ""
+            << "plot.svg" << QByteArray("<?xml");
+        QTest::newRow("PNG picked, nothing there") << "png"
+                                                   << "plot"
+                                                   << ""
+                                                   << "plot.png" << QByteArray("\x89PNG");
+    }
+
+    void graphFormatChosenBeforeTheQuestion()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, existing);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, start);
+        if (!existing.isEmpty())
+            Write(home.filePath(existing), kEarlier);
+        auto* solver = qobject_cast<windows::Eq_V1_D1*>(working->parentWidget());
+        QVERIFY(solver);
+        QTest::mouseClick(solver->ui.Command5, Qt::LeftButton);
+        windows::GraphWindow* graph = windows::OpenGraph(solver);
+        QVERIFY(graph);
+
+        QStringList questions;
+        testing::HandleModals(
+            [&] {
+                QTest::mouseClick(graph->findChild<QPushButton*>(QStringLiteral("saveButton")),
+                                  Qt::LeftButton);
+            },
+            [&](QWidget* modal) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                    if (!questions.isEmpty()) {
+                        dialog->reject(); // shown again after "no"
+                        return;
+                    }
+                    // Picked in the dialog's list of types, as a student
+                    // picks it.
+                    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                    QVERIFY(types);
+                    const int index = types->findText(filter.toUpper(), Qt::MatchContains);
+                    QVERIFY(index >= 0);
+                    types->setCurrentIndex(index);
+                    Q_EMIT types->activated(index);
+                    Q_EMIT types->textActivated(types->itemText(index));
+                    dialog->selectFile(typed);
+                    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                    return;
+                }
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                questions << box->text();
+                ButtonOf(box, QMessageBox::NoRole)->click();
+                if (auto* dialog = qobject_cast<QFileDialog*>(box->parentWidget()))
+                    QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+            });
+
+        if (written.isEmpty()) {
+            QCOMPARE(questions.size(), 1);
+            QVERIFY2(questions.first().contains(existing), qPrintable(questions.first()));
+            QCOMPARE(Read(home.filePath(existing)), kEarlier);
+        } else {
+            QVERIFY2(questions.isEmpty(), qPrintable(questions.join('|')));
+            QVERIFY(Read(home.filePath(written)).startsWith(start));
+            if (!existing.isEmpty())
+                QCOMPARE(Read(home.filePath(existing)), kEarlier);
+        }
     }
 
     // Places where no PDF can be saved: each save is refused with its

@@ -2,23 +2,20 @@
 
 #include "platform/layout.h"
 #include "platform/message.h"
+#include "platform/save_file.h"
 #include "platform/svg.h"
 #include "platform/windows.h"
 #include "working/plain_text.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextLayout>
@@ -424,36 +421,27 @@ void GraphWindow::copy() const
 
 bool GraphWindow::save(const QString& path, QString* error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    bool written = false;
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+    const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+    return WriteFile(
+        path, [this, svg](QIODevice& file, QString* why) { return write(file, svg, why); }, error);
+}
+
+bool GraphWindow::write(QIODevice& file, bool svg, QString* error) const
+{
+    if (svg) {
         const QSizeF plot(view_->size());
         const GraphStyle style = PaperStyle();
         const qreal height = typeset::GraphPageHeight(graph_, plot, style, nullptr);
-        written = WriteSvg(
+        return WriteSvg(
             &file, QSize(qCeil(plot.width()), qCeil(height)), windowTitle(),
             [&](QPainter& p) { typeset::PaintGraphPage(p, graph_, view_->framing(), plot, style); },
             error);
-    } else {
-        written = image().save(&file, "PNG");
-        if (!written && error)
-            *error = QStringLiteral("PNG");
     }
-    if (!written) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    if (image().save(&file, "PNG"))
+        return true;
+    if (error)
+        *error = QStringLiteral("PNG");
+    return false;
 }
 
 qreal GraphWindow::paintPage(QPainter& painter, qreal width) const
@@ -469,25 +457,23 @@ qreal GraphWindow::paintPage(QPainter& painter, qreal width) const
 
 void GraphWindow::saveAs()
 {
-    const QString png = QStringLiteral("صورة PNG (*.png)");
-    const QString svg = QStringLiteral("رسم SVG (*.svg)");
-    QString chosen = png;
-    const QPointer<GraphWindow> self(this);
-    QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("حفظ الرسم البياني"),
-                                     QDir::home().filePath(QStringLiteral("الرسم البياني.png")),
-                                     png + QStringLiteral(";;") + svg, &chosen);
-    // The dialog waited in its own loop, in which the window may have closed.
-    if (!self || path.isEmpty())
+    const QString title = QStringLiteral("الرسم البياني");
+    const std::vector<SaveFormat> formats = {
+        {QStringLiteral("حفظ الرسم البياني"), title, QStringLiteral("صورة PNG (*.png)"),
+         QStringLiteral("png"), QStringLiteral("الرسم البياني.png")},
+        {QStringLiteral("حفظ الرسم البياني"), title, QStringLiteral("رسم SVG (*.svg)"),
+         QStringLiteral("svg"), QStringLiteral("الرسم البياني.svg")},
+    };
+    std::size_t chosen = 0;
+    const std::optional<QString> path = AskSavePath(this, formats, &chosen);
+    if (!path)
         return;
-    const QString suffix = chosen == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-    if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
-        !path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-        path += suffix;
+    const bool svg = chosen == 1;
     QString error;
-    if (!save(path, &error))
-        ShowMessage(QStringLiteral("تعذّر حفظ الملف: ") + error, style::Error,
-                    QStringLiteral("الرسم البياني"));
+    if (!WriteFile(
+            *path, [this, svg](QIODevice& file, QString* why) { return write(file, svg, why); },
+            &error))
+        ShowMessage(QStringLiteral("تعذّر حفظ الملف: ") + error, style::Error, title);
 }
 
 void GraphWindow::changeEvent(QEvent* event)

@@ -14,6 +14,7 @@
 
 #include <optional>
 
+class QIODevice;
 class QLabel;
 class QVBoxLayout;
 
@@ -95,6 +96,7 @@ class GraphWindow : public QWidget
 
   private:
     void saveAs();
+    bool write(QIODevice& file, bool svg, QString* error) const;
     void rebuildText();
 
     working::Graph graph_;
