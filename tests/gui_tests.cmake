@@ -67,3 +67,4 @@ add_dependencies(test_solve_command talmraz lock_probe)
 target_compile_definitions(test_solve_command PRIVATE TALMRAZ_BINARY="$<TARGET_FILE:talmraz>"
   LOCK_PROBE="$<TARGET_FILE:lock_probe>" TALMRAZ_VERSION="${PROJECT_VERSION}")
 talmraz_add_gui_test(test_graph_window test_graph_window.cpp)
+talmraz_add_gui_test(test_practice_window test_practice_window.cpp)

@@ -106,8 +106,9 @@ const std::vector<Layout>& layouts()
           {"Text3", Kind::LockedBox, "", {8, 26, 153, 19}, "", "", "system:24"},
           {"Command4", Kind::Button, "خطوات الحل", {240, 253, 73, 25}, "", "", ""},
           {"Command5", Kind::Button, "الرسم البياني", {132, 253, 81, 25}, "", "", ""},
+          {"Command6", Kind::Button, "تحقق من إجابتي", {28, 253, 81, 25}, "", "", ""},
          },
-         {"Text1", "Text2", "Command1", "Command2", "Command3", "Text3", "Command4", "Command5"}},
+         {"Text1", "Text2", "Command1", "Command2", "Command3", "Text3", "Command4", "Command5", "Command6"}},
         {"Eq_V2_D1", "معادلات الدرجة الأولى بمتغيرين", QSize(455, 331),
          {
           {"Label7", Kind::Label, "معادلات الدرجة الأولى بمتغيرين", {5, 1, 440, 41}, "Noto Sans Arabic,24.25,bold", "system:13", ""},
@@ -138,8 +139,9 @@ const std::vector<Layout>& layouts()
           {"Text8", Kind::LockedBox, "", {8, 20, 145, 19}, "", "", "system:24"},
           {"Command4", Kind::Button, "خطوات الحل", {312, 289, 81, 31}, "", "", ""},
           {"Command5", Kind::Button, "الرسم البياني", {192, 289, 81, 31}, "", "", ""},
+          {"Command6", Kind::Button, "تحقق من إجابتي", {64, 289, 81, 31}, "", "", ""},
          },
-         {"Text1", "Text2", "Text5", "Text3", "Text4", "Text6", "Command1", "Command3", "Command2", "Text7", "Text8", "Command4", "Command5"}},
+         {"Text1", "Text2", "Text5", "Text3", "Text4", "Text6", "Command1", "Command3", "Command2", "Text7", "Text8", "Command4", "Command5", "Command6"}},
         {"Eq_V1_D2", "حل معادلات الدرجة الثانية", QSize(444, 379),
          {
           {"Label7", Kind::Label, "حل معادلات الدرجة الثانية", {16, -1, 417, 45}, "Noto Sans Arabic,27.75,bold", "", ""},
@@ -171,8 +173,9 @@ const std::vector<Layout>& layouts()
           {"Text5", Kind::LockedBox, "", {16, 88, 153, 19}, "", "", "system:24"},
           {"Command4", Kind::Button, "خطوات الحل", {352, 345, 73, 25}, "", "", ""},
           {"Command5", Kind::Button, "الرسم البياني", {176, 345, 81, 25}, "", "", ""},
+          {"Command6", Kind::Button, "تحقق من إجابتي", {16, 345, 81, 25}, "", "", ""},
          },
-         {"Text1", "Text2", "Text3", "Command1", "Command3", "Command2", "Text4", "Text5", "Command4", "Command5"}},
+         {"Text1", "Text2", "Text3", "Command1", "Command3", "Command2", "Text4", "Text5", "Command4", "Command5", "Command6"}},
         {"frm1", "معادلات الدرجة الأولى بثلاثة متغيرات", QSize(503, 436),
          {
           {"Label19", Kind::Label, "معادلات الدرجة الأولى بثلاثة متغيرات", {2, 5, 495, 66}, "Noto Sans Arabic,23.5,bold", "#004000", ""},
@@ -219,8 +222,9 @@ const std::vector<Layout>& layouts()
           {"Label17", Kind::Label, "ع =", {420, 77, 44, 30}, "Noto Sans Arabic,14.25,bold", "system:13", ""},
           {"ans_3", Kind::LockedBox, "", {264, 82, 153, 19}, "", "system:8", "system:24"},
           {"Command4", Kind::Button, "خطوات الحل", {376, 393, 81, 33}, "", "", ""},
+          {"Command5", Kind::Button, "تحقق من إجابتي", {40, 393, 81, 33}, "", "", ""},
          },
-         {"Text1_1", "Text1_2", "Text1_3", "b_1", "Text1_5", "Text1_6", "Text1_7", "b_2", "Text1_9", "Text1_10", "Text1_11", "b_3", "Command1", "Command2", "Command3", "ans_1", "ans_2", "ans_3", "Command4"}},
+         {"Text1_1", "Text1_2", "Text1_3", "b_1", "Text1_5", "Text1_6", "Text1_7", "b_2", "Text1_9", "Text1_10", "Text1_11", "b_3", "Command1", "Command2", "Command3", "ans_1", "ans_2", "ans_3", "Command4", "Command5"}},
     };
     // clang-format on
     return all;

@@ -1,6 +1,7 @@
 // A window closed while its own message box or dialog is open: through its
-// back button or the worked solution's close button pressed as a screen
-// reader presses them, through a close request, and by ending the program.
+// back button or the close button of its worked solution or practice
+// window, pressed as a screen reader presses them, through a close request,
+// and by ending the program.
 // The handler that waits must come back to no freed window (the sanitizer
 // build of this test catches any access), touch nothing of it, and leave
 // every other window as it was.
@@ -13,6 +14,7 @@
 #include "windows/eq_v2_d1.h"
 #include "windows/frm1.h"
 #include "windows/graph_window.h"
+#include "windows/practice_window.h"
 #include "windows/working_window.h"
 
 #include <QApplication>
@@ -44,6 +46,8 @@ struct Case {
     std::function<QAbstractButton*(Window*)> solve;
     // "خطوات الحل", and numbers for its boxes that have an answer.
     std::function<QAbstractButton*(Window*)> steps;
+    // "تحقق من إجابتي".
+    std::function<QAbstractButton*(Window*)> practice;
     std::function<void(Window*)> type;
 };
 
@@ -61,6 +65,13 @@ template <class W> Case For()
             },
             [](Window* w) -> QAbstractButton* { return static_cast<W*>(w)->ui.Command1; },
             [](Window* w) -> QAbstractButton* { return static_cast<W*>(w)->ui.Command4; },
+            [](Window* w) -> QAbstractButton* {
+                auto* window = static_cast<W*>(w);
+                if constexpr (std::is_same_v<W, windows::frm1>)
+                    return window->ui.Command5;
+                else
+                    return window->ui.Command6;
+            },
             [](Window* w) {
                 // 2 in every box but the last, 1 there: each window has an
                 // answer, or its worked solution says why there is none.
@@ -329,6 +340,88 @@ class TestRobustness : public QObject
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTRY_VERIFY(!w);
         if (other) {
+            QVERIFY(other->isVisible());
+            QCOMPARE(GetText(other->ui.Text3), QStringLiteral("-2"));
+        }
+    }
+
+    // The practice window's check waits in the solve button's message (the
+    // boxes were emptied behind it) while the practice window, or its
+    // solver window, closes.
+    void practiceClosedBehindItsMessage_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("how");
+        for (const char* name : {"Eq_V1_D1", "Eq_V2_D1", "Eq_V1_D2", "frm1"}) {
+            for (const char* how : {"practice close pressed accessibly", "back pressed accessibly"})
+                QTest::newRow(QByteArray(name) + ", " + how) << name << how;
+        }
+        QTest::newRow("Eq_V1_D2, practice closed") << "Eq_V1_D2"
+                                                   << "practice closed";
+        QTest::newRow("frm1, solver closed") << "frm1"
+                                             << "solver closed";
+        QTest::newRow("Eq_V2_D1, program ended") << "Eq_V2_D1"
+                                                 << "program ended";
+    }
+
+    void practiceClosedBehindItsMessage()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, how);
+        const Case c = CaseFor(window);
+
+        auto* other = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
+        if (window == "Eq_V1_D1")
+            other = nullptr;
+        if (other) {
+            other->ui.Text1->setText(QStringLiteral("2"));
+            other->ui.Text2->setText(QStringLiteral("4"));
+            other->Command1_Click();
+        }
+
+        QPointer<Window> solver = c.open();
+        QVERIFY(solver);
+        c.type(solver);
+        QTest::mouseClick(c.practice(solver), Qt::LeftButton);
+        QPointer<PracticeWindow> practice = OpenPractice(solver);
+        QVERIFY(practice);
+        // An emptied box: nothing to solve, in every window.
+        for (QLineEdit* box : solver->findChildren<QLineEdit*>()) {
+            if (!box->isReadOnly() && box->window() == solver) {
+                box->clear();
+                break;
+            }
+        }
+        const auto seen = testing::AnswerMessage(
+            [&] {
+                QTest::mouseClick(practice->findChild<QPushButton*>(QStringLiteral("checkButton")),
+                                  Qt::LeftButton);
+            },
+            QStringLiteral("موافق"), testing::Answer::Button,
+            [&] {
+                if (how == "practice close pressed accessibly")
+                    testing::PressAccessibly(
+                        practice->findChild<QPushButton*>(QStringLiteral("closeButton")));
+                else if (how == "back pressed accessibly")
+                    testing::PressAccessibly(c.back(solver));
+                else if (how == "practice closed")
+                    practice->close();
+                else if (how == "solver closed")
+                    solver->close();
+                else
+                    EndProgram();
+                QVERIFY(!practice || practice->isHidden());
+            });
+        if (how == "program ended")
+            testing::RecoverFromEndProgram();
+        QVERIFY(seen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(!practice);
+        if (how == "practice close pressed accessibly" || how == "practice closed")
+            QVERIFY(solver && solver->isVisible());
+        else
+            QTRY_VERIFY(!solver);
+        if (other && how != "program ended") {
             QVERIFY(other->isVisible());
             QCOMPARE(GetText(other->ui.Text3), QStringLiteral("-2"));
         }

@@ -6,6 +6,7 @@
 #include "solvers/graph.h"
 #include "solvers/messages.h"
 #include "windows/graph_window.h"
+#include "windows/practice_window.h"
 #include "windows/working_window.h"
 
 namespace windows
@@ -25,6 +26,7 @@ Eq_V1_D1::Eq_V1_D1() : Window(5220, 4320)
     onClick(ui.Command3, &Eq_V1_D1::Command3_Click);
     onClick(ui.Command4, &Eq_V1_D1::Command4_Click);
     onClick(ui.Command5, &Eq_V1_D1::Command5_Click);
+    onClick(ui.Command6, &Eq_V1_D1::Command6_Click);
     ui.Text1->setFocus();
 }
 
@@ -34,6 +36,7 @@ void Eq_V1_D1::Command1_Click()
     const std::optional<FirstDegree> solution = solved();
     FollowWorking(this, [&solution] { return explain(solution); });
     FollowGraph(this, [&solution] { return graph(solution); });
+    FollowPractice(this);
     if (!solution) {
         ShowMessage(text::NotNumeric, style::Error, text::ProgramTitle);
         if (isClosed())
@@ -73,6 +76,25 @@ void Eq_V1_D1::Command4_Click()
 void Eq_V1_D1::Command5_Click()
 {
     ShowGraph(this, graph(solved()));
+}
+
+void Eq_V1_D1::Command6_Click()
+{
+    ShowPractice(this, {QStringLiteral("س")}, [this] { return practice(); });
+}
+
+PracticeProblem Eq_V1_D1::practice() const
+{
+    const std::optional<FirstDegree> equation = solved();
+    if (!equation)
+        return {text::NotNumeric, text::ProgramTitle, {}, {}};
+    if (!equation->solvable)
+        return {text::ZeroRefused, text::ProgramTitle, {}, {}};
+    return {
+        {},
+        {},
+        [e = *equation](const QStringList& answers) { return CheckAnswers(e, answers.value(0)); },
+        Explain(*equation)};
 }
 
 std::optional<FirstDegree> Eq_V1_D1::solved() const

@@ -14,6 +14,8 @@
 namespace windows
 {
 
+struct PracticeProblem;
+
 class Eq_V1_D1 : public platform::Window
 {
     Q_OBJECT
@@ -26,6 +28,7 @@ class Eq_V1_D1 : public platform::Window
     void Command3_Click(); // "عودة": closes the window
     void Command4_Click(); // "خطوات الحل": opens the worked solution
     void Command5_Click(); // "الرسم البياني": opens the graph
+    void Command6_Click(); // "تحقق من إجابتي": opens the practice window
 
     Ui::Eq_V1_D1 ui;
 
@@ -36,6 +39,8 @@ class Eq_V1_D1 : public platform::Window
     static working::Working explain(const std::optional<solvers::FirstDegree>& equation);
     // Its graph, or the solve button's refusal.
     static working::Graph graph(const std::optional<solvers::FirstDegree>& equation);
+    // The equation to practise on, or the solve button's refusal.
+    PracticeProblem practice() const;
 };
 
 } // namespace windows

@@ -6,6 +6,7 @@
 #include "solvers/graph.h"
 #include "solvers/messages.h"
 #include "windows/graph_window.h"
+#include "windows/practice_window.h"
 #include "windows/working_window.h"
 
 namespace windows
@@ -25,6 +26,7 @@ Eq_V1_D2::Eq_V1_D2() : Window(6660, 5685)
     onClick(ui.Command3, &Eq_V1_D2::Command3_Click);
     onClick(ui.Command4, &Eq_V1_D2::Command4_Click);
     onClick(ui.Command5, &Eq_V1_D2::Command5_Click);
+    onClick(ui.Command6, &Eq_V1_D2::Command6_Click);
     ui.Text1->setFocus();
 }
 
@@ -34,6 +36,7 @@ void Eq_V1_D2::Command1_Click()
     const std::optional<Quadratic> solution = solved();
     FollowWorking(this, [&solution] { return explain(solution); });
     FollowGraph(this, [&solution] { return graph(solution); });
+    FollowPractice(this);
     if (!solution) {
         ShowMessage(text::NotNumeric, style::Error, text::ErrorTitle);
         if (isClosed())
@@ -72,6 +75,28 @@ void Eq_V1_D2::Command4_Click()
 void Eq_V1_D2::Command5_Click()
 {
     ShowGraph(this, graph(solved()));
+}
+
+void Eq_V1_D2::Command6_Click()
+{
+    // One box per root, in either order.
+    ShowPractice(this, {QStringLiteral("س₁"), QStringLiteral("س₂")}, [this] { return practice(); });
+}
+
+PracticeProblem Eq_V1_D2::practice() const
+{
+    const std::optional<Quadratic> equation = solved();
+    if (!equation)
+        return {text::NotNumeric, text::ErrorTitle, {}, {}};
+    if (equation->kind == Quadratic::Kind::NotQuadratic)
+        return {text::ZeroRefused, text::ErrorTitle, {}, {}};
+    // No real root is an answer to give, not a refusal.
+    return {{},
+            {},
+            [e = *equation](const QStringList& answers) {
+                return CheckAnswers(e, answers.value(0), answers.value(1));
+            },
+            Explain(*equation)};
 }
 
 std::optional<Quadratic> Eq_V1_D2::solved() const

@@ -15,6 +15,8 @@
 namespace windows
 {
 
+struct PracticeProblem;
+
 class Eq_V1_D2 : public platform::Window
 {
     Q_OBJECT
@@ -27,6 +29,7 @@ class Eq_V1_D2 : public platform::Window
     void Command3_Click(); // "بداية جديدة": empties the boxes
     void Command4_Click(); // "خطوات الحل": opens the worked solution
     void Command5_Click(); // "الرسم البياني": opens the graph
+    void Command6_Click(); // "تحقق من إجابتي": opens the practice window
 
     Ui::Eq_V1_D2 ui;
 
@@ -37,6 +40,8 @@ class Eq_V1_D2 : public platform::Window
     static working::Working explain(const std::optional<solvers::Quadratic>& equation);
     // Its graph, or the solve button's refusal.
     static working::Graph graph(const std::optional<solvers::Quadratic>& equation);
+    // The equation to practise on, or the solve button's refusal.
+    PracticeProblem practice() const;
 };
 
 } // namespace windows

@@ -6,6 +6,7 @@
 #include "solvers/graph.h"
 #include "solvers/messages.h"
 #include "windows/graph_window.h"
+#include "windows/practice_window.h"
 #include "windows/working_window.h"
 
 #include <initializer_list>
@@ -27,6 +28,7 @@ Eq_V2_D1::Eq_V2_D1() : Window(6825, 4965)
     onClick(ui.Command3, &Eq_V2_D1::Command3_Click);
     onClick(ui.Command4, &Eq_V2_D1::Command4_Click);
     onClick(ui.Command5, &Eq_V2_D1::Command5_Click);
+    onClick(ui.Command6, &Eq_V2_D1::Command6_Click);
     ui.Text1->setFocus();
 }
 
@@ -36,6 +38,7 @@ void Eq_V2_D1::Command1_Click()
     const std::optional<Cramer> solution = solved();
     FollowWorking(this, [&solution] { return explain(solution); });
     FollowGraph(this, [&solution] { return graph(solution); });
+    FollowPractice(this);
     if (!solution) {
         ShowMessage(text::NotNumeric, style::Error, text::ErrorTitle);
         if (isClosed())
@@ -72,6 +75,25 @@ void Eq_V2_D1::Command4_Click()
 void Eq_V2_D1::Command5_Click()
 {
     ShowGraph(this, graph(solved()));
+}
+
+void Eq_V2_D1::Command6_Click()
+{
+    ShowPractice(this, {QStringLiteral("س"), QStringLiteral("ص")}, [this] { return practice(); });
+}
+
+PracticeProblem Eq_V2_D1::practice() const
+{
+    const std::optional<Cramer> system = solved();
+    if (!system)
+        return {text::NotNumeric, text::ErrorTitle, {}, {}};
+    // No solution and infinitely many are answers to give, not refusals.
+    return {{},
+            {},
+            [s = *system](const QStringList& answers) {
+                return CheckAnswers(s, answers.value(0), answers.value(1));
+            },
+            Explain(*system)};
 }
 
 std::optional<Cramer> Eq_V2_D1::solved() const

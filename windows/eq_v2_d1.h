@@ -16,6 +16,8 @@
 namespace windows
 {
 
+struct PracticeProblem;
+
 class Eq_V2_D1 : public platform::Window
 {
     Q_OBJECT
@@ -28,6 +30,7 @@ class Eq_V2_D1 : public platform::Window
     void Command3_Click(); // "بداية جديدة": empties the boxes
     void Command4_Click(); // "خطوات الحل": opens the worked solution
     void Command5_Click(); // "الرسم البياني": opens the graph
+    void Command6_Click(); // "تحقق من إجابتي": opens the practice window
 
     Ui::Eq_V2_D1 ui;
 
@@ -38,6 +41,8 @@ class Eq_V2_D1 : public platform::Window
     static working::Working explain(const std::optional<solvers::Cramer>& system);
     // Its graph, or the solve button's refusal.
     static working::Graph graph(const std::optional<solvers::Cramer>& system);
+    // The equation to practise on, or the solve button's refusal.
+    PracticeProblem practice() const;
 };
 
 } // namespace windows

@@ -3,6 +3,7 @@
 #include "numbers/number_text.h"
 #include "platform/message.h"
 #include "solvers/messages.h"
+#include "windows/practice_window.h"
 #include "windows/working_window.h"
 
 namespace windows
@@ -28,6 +29,7 @@ frm1::frm1()
     onClick(ui.Command2, &frm1::Command2_Click);
     onClick(ui.Command3, &frm1::Command3_Click);
     onClick(ui.Command4, &frm1::Command4_Click);
+    onClick(ui.Command5, &frm1::Command5_Click);
     Text1(1)->setFocus();
 }
 
@@ -43,6 +45,7 @@ void frm1::Command1_Click()
     // Solved once, for the result and for an open worked solution.
     const Solved result = solved();
     FollowWorking(this, [this, &result] { return explain(result); });
+    FollowPractice(this);
     if (const QString* refusal = refusalOf(result.reading)) {
         ShowMessage(*refusal, style::Error, text::ProgramTitle);
         return;
@@ -137,6 +140,30 @@ void frm1::Command3_Click()
 void frm1::Command4_Click()
 {
     ShowWorking(this, explain(solved()));
+}
+
+void frm1::Command5_Click()
+{
+    ShowPractice(this, {QStringLiteral("س"), QStringLiteral("ص"), QStringLiteral("ع")},
+                 [this] { return practice(); });
+}
+
+PracticeProblem frm1::practice()
+{
+    const Solved result = solved();
+    if (const QString* refusal = refusalOf(result.reading))
+        return {*refusal, text::ProgramTitle, {}, {}};
+    const bool numeric = allBoxesNumeric();
+    // Read leniently, only a unique solution is the system's own.
+    if (result.solution->kind != Elimination::Kind::Unique && !numeric)
+        return {text::NotNumeric, text::ProgramTitle, {}, {}};
+    return {
+        {},
+        {},
+        [e = *result.solution, numeric](const QStringList& answers) {
+            return CheckAnswers(e, {answers.value(0), answers.value(1), answers.value(2)}, numeric);
+        },
+        explain(result)};
 }
 
 frm1::Solved frm1::solved()

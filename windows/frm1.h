@@ -18,6 +18,8 @@
 namespace windows
 {
 
+struct PracticeProblem;
+
 class frm1 : public platform::Window
 {
     Q_OBJECT
@@ -29,6 +31,7 @@ class frm1 : public platform::Window
     void Command2_Click(); // "بداية جديدة": empties the boxes
     void Command3_Click(); // "عودة": closes the window
     void Command4_Click(); // "خطوات الحل": opens the worked solution
+    void Command5_Click(); // "تحقق من إجابتي": opens the practice window
 
     Ui::frm1 ui;
     // Text1(1..3, 5..7, 9..11), b(1..3), ans(1..3); they look into the form,
@@ -54,6 +57,8 @@ class frm1 : public platform::Window
     Solved solved();
     // The worked solution of a solve, or its refusal.
     working::Working explain(const Solved& solved) const;
+    // The system to practise on, or the solve button's refusal.
+    PracticeProblem practice();
 
     // The window's working storage: each solve writes every entry before it
     // reads it.

@@ -117,6 +117,11 @@ class LineLabel : public QLabel
 
 } // namespace
 
+QLabel* NewLineLabel(const Line& line, QWidget* parent)
+{
+    return new LineLabel(line, parent);
+}
+
 WorkingWindow::WorkingWindow(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class QIODevice;
+class QLabel;
 class QVBoxLayout;
 
 namespace windows
@@ -47,6 +48,10 @@ class WorkingWindow : public QWidget
     QWidget* page_ = nullptr;
     QVBoxLayout* lines_ = nullptr;
 };
+
+// One line of a working drawn as this window draws it, as a label that a
+// screen reader reads, for the other windows that show lines of working.
+QLabel* NewLineLabel(const Line& line, QWidget* parent);
 
 // Opens the worked solution of `owner` with `working`, or brings the open
 // one to the front with it.
