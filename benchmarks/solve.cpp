@@ -11,10 +11,12 @@
 #include "platform/layout.h"
 #include "platform/windows.h"
 #include "tests/support/typical_solves.h"
+#include "windows/practice_window.h"
 #include "windows/working_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
 #include <chrono>
@@ -121,8 +123,58 @@ Cost costOf(const std::function<void()>& action)
 // a new or rebuilt worked solution is drawn whole).
 // The slowest of a few rounds counts: the window must never freeze, not
 // only on average.
+// The practice window of a solver window with the longest boxes: opened,
+// the longest answers checked, and the whole worked solution shown, each
+// until it is drawn; the slowest of a few rounds. Nothing when it fails.
+std::vector<Cost> measurePractice(platform::Window* window)
+{
+    QPushButton* open = nullptr;
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (b->text() == QStringLiteral("تحقق من إجابتي"))
+            open = b;
+    }
+    if (!open) {
+        std::fprintf(stderr, "bench_solve: %s has no practice button\n",
+                     window->metaObject()->className());
+        return {};
+    }
+    // One character less than a full box, which may be a cut paste.
+    const QString answer = QStringLiteral("0.") + QString(32764, QLatin1Char('7'));
+    Cost opened, checked, whole;
+    for (int round = 0; round < 3; ++round) {
+        windows::PracticeWindow* practice = nullptr;
+        opened.max(costOf([&] {
+            open->click();
+            practice = windows::OpenPractice(window);
+            if (practice)
+                (void)practice->grab();
+        }));
+        if (!practice) {
+            std::fprintf(stderr, "bench_solve: %s opened no practice window\n",
+                         window->metaObject()->className());
+            return {};
+        }
+        for (QLineEdit* box : practice->answerBoxes())
+            box->setText(answer);
+        checked.max(costOf([&] {
+            practice->check();
+            QCoreApplication::processEvents();
+            (void)practice->grab();
+        }));
+        whole.max(costOf([&] {
+            practice->showAll();
+            QCoreApplication::processEvents();
+            (void)practice->grab();
+        }));
+        practice->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return {opened, checked, whole};
+}
+
 int measureLongest()
 {
+    std::vector<std::vector<Cost>> practices;
     constexpr int kRounds = 3;
     std::printf("Longest inputs (32 766 characters in every box), slowest of %d rounds,\n"
                 "wall clock (processor time of the program):\n",
@@ -165,8 +217,19 @@ int measureLongest()
         }
         std::printf("%-18s %22s %22s %22s\n", s.name, show(solve).c_str(), show(steps).c_str(),
                     show(follow).c_str());
+        practices.push_back(measurePractice(window));
+        if (practices.back().empty())
+            return 1;
         platform::CloseWindow(window);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::printf(
+        "\nPractice, the same boxes, a decimal of 32 766 characters in every answer box:\n");
+    std::printf("%-18s %22s %22s %22s\n", "window", "opened", "checked", "whole solution");
+    for (std::size_t i = 0; i < practices.size(); ++i) {
+        const std::vector<Cost>& p = practices[i];
+        std::printf("%-18s %22s %22s %22s\n", testing::LongestSolves()[i].name, show(p[0]).c_str(),
+                    show(p[1]).c_str(), show(p[2]).c_str());
     }
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "windows/eq_v2_d1.h"
 #include "windows/frm1.h"
 #include "windows/graph_window.h"
+#include "windows/practice_window.h"
 #include "windows/working_window.h"
 
 #include <QApplication>
@@ -88,6 +89,34 @@ void saveGraph(QWidget* solver, const std::function<void()>& open, const QString
     QCoreApplication::processEvents();
 }
 
+// A solver window's practice window, opened by `open`, with `answers`
+// typed and checked and `hints` lines of the worked solution revealed
+// (all of them for -1), as tall as its lines need.
+void savePractice(QWidget* solver, const std::function<void()>& open, const QStringList& answers,
+                  int hints, const QString& name)
+{
+    open();
+    PracticeWindow* practice = OpenPractice(solver);
+    if (!practice)
+        return;
+    const QList<QLineEdit*> boxes = practice->answerBoxes();
+    for (int i = 0; i < boxes.size(); ++i)
+        boxes.at(i)->setText(answers.value(i));
+    practice->check();
+    if (hints < 0)
+        practice->showAll();
+    for (int i = 0; i < hints; ++i)
+        practice->hint();
+    QCoreApplication::processEvents();
+    const auto* area = practice->findChild<QScrollArea*>();
+    practice->resize(practice->width(), practice->height() - area->viewport()->height() +
+                                            area->widget()->sizeHint().height() + 4);
+    QCoreApplication::processEvents();
+    save(practice, name);
+    practice->close();
+    QCoreApplication::processEvents();
+}
+
 void renderAll()
 {
     auto* menu = OpenWindow<shell::main>(Show::Modeless);
@@ -112,6 +141,9 @@ void renderAll()
     first->ui.Text2->setText(QStringLiteral("1"));
     saveSteps(
         first, [first] { first->Command4_Click(); }, QStringLiteral("Eq_V1_D1-steps"));
+    savePractice(
+        first, [first] { first->Command6_Click(); }, {QStringLiteral("-0.33")}, 2,
+        QStringLiteral("Eq_V1_D1-practice"));
     first->ui.Text1->setText(QStringLiteral("4"));
     first->ui.Text2->setText(QStringLiteral("-6"));
     saveGraph(
@@ -144,6 +176,10 @@ void renderAll()
     quadratic->ui.Text3->setText(QStringLiteral("-3"));
     saveSteps(
         quadratic, [quadratic] { quadratic->Command4_Click(); }, QStringLiteral("Eq_V1_D2-steps"));
+    savePractice(
+        quadratic, [quadratic] { quadratic->Command6_Click(); },
+        {QStringLiteral("(2 + √10)/2"), QStringLiteral("1 + √2")}, 1,
+        QStringLiteral("Eq_V1_D2-practice"));
     saveGraph(
         quadratic, [quadratic] { quadratic->Command5_Click(); }, QStringLiteral("Eq_V1_D2-graph"));
     for (const auto& [a, b, c, name] :
@@ -186,6 +222,9 @@ void renderAll()
     save(system, QStringLiteral("Eq_V2_D1-solved"));
     saveSteps(
         system, [system] { system->Command4_Click(); }, QStringLiteral("Eq_V2_D1-steps"));
+    savePractice(
+        system, [system] { system->Command6_Click(); },
+        {QStringLiteral("٤/٢"), QStringLiteral("1")}, 0, QStringLiteral("Eq_V2_D1-practice"));
     type({QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("7"), QStringLiteral("5"),
           QStringLiteral("-1"), QStringLiteral("3")});
     saveGraph(
@@ -222,6 +261,10 @@ void renderAll()
     typeRows(QString(QStringLiteral("0 1 1 5 2 1 -1 1 1 -1 2 5")).split(QLatin1Char(' ')));
     saveSteps(
         three, [three] { three->Command4_Click(); }, QStringLiteral("frm1-steps"));
+    savePractice(
+        three, [three] { three->Command5_Click(); },
+        {QStringLiteral("1"), QStringLiteral("2 1/2"), QStringLiteral("1/0")}, -1,
+        QStringLiteral("frm1-practice"));
     typeRows(QString(QStringLiteral("1 2 3 1 4 5 6 2 7 8 9 3")).split(QLatin1Char(' ')));
     saveSteps(
         three, [three] { three->Command4_Click(); }, QStringLiteral("frm1-steps-infinitely-many"));

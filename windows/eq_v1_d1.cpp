@@ -87,14 +87,15 @@ PracticeProblem Eq_V1_D1::practice() const
 {
     const std::optional<FirstDegree> equation = solved();
     if (!equation)
-        return {text::NotNumeric, text::ProgramTitle, {}, {}};
+        return {text::NotNumeric, text::ProgramTitle, {}, {}, {}};
     if (!equation->solvable)
-        return {text::ZeroRefused, text::ProgramTitle, {}, {}};
-    return {
-        {},
-        {},
-        [e = *equation](const QStringList& answers) { return CheckAnswers(e, answers.value(0)); },
-        Explain(*equation)};
+        return {text::ZeroRefused, text::ProgramTitle, {}, {}, {}};
+    const FirstDegree& e = *equation;
+    return {{},
+            {},
+            {e.a, e.b},
+            [e](const QStringList& answers) { return CheckAnswers(e, answers.value(0)); },
+            [e] { return Explain(e); }};
 }
 
 std::optional<FirstDegree> Eq_V1_D1::solved() const

@@ -87,16 +87,18 @@ PracticeProblem Eq_V1_D2::practice() const
 {
     const std::optional<Quadratic> equation = solved();
     if (!equation)
-        return {text::NotNumeric, text::ErrorTitle, {}, {}};
+        return {text::NotNumeric, text::ErrorTitle, {}, {}, {}};
     if (equation->kind == Quadratic::Kind::NotQuadratic)
-        return {text::ZeroRefused, text::ErrorTitle, {}, {}};
+        return {text::ZeroRefused, text::ErrorTitle, {}, {}, {}};
     // No real root is an answer to give, not a refusal.
+    const Quadratic& e = *equation;
     return {{},
             {},
-            [e = *equation](const QStringList& answers) {
+            {e.a, e.b, e.c},
+            [e](const QStringList& answers) {
                 return CheckAnswers(e, answers.value(0), answers.value(1));
             },
-            Explain(*equation)};
+            [e] { return Explain(e); }};
 }
 
 std::optional<Quadratic> Eq_V1_D2::solved() const

@@ -86,14 +86,16 @@ PracticeProblem Eq_V2_D1::practice() const
 {
     const std::optional<Cramer> system = solved();
     if (!system)
-        return {text::NotNumeric, text::ErrorTitle, {}, {}};
+        return {text::NotNumeric, text::ErrorTitle, {}, {}, {}};
     // No solution and infinitely many are answers to give, not refusals.
+    const Cramer& s = *system;
     return {{},
             {},
-            [s = *system](const QStringList& answers) {
+            {s.a, s.b, s.e, s.c, s.d, s.f},
+            [s](const QStringList& answers) {
                 return CheckAnswers(s, answers.value(0), answers.value(1));
             },
-            Explain(*system)};
+            [s] { return Explain(s); }};
 }
 
 std::optional<Cramer> Eq_V2_D1::solved() const

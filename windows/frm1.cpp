@@ -152,18 +152,27 @@ PracticeProblem frm1::practice()
 {
     const Solved result = solved();
     if (const QString* refusal = refusalOf(result.reading))
-        return {*refusal, text::ProgramTitle, {}, {}};
+        return {*refusal, text::ProgramTitle, {}, {}, {}};
     const bool numeric = allBoxesNumeric();
     // Read leniently, only a unique solution is the system's own.
     if (result.solution->kind != Elimination::Kind::Unique && !numeric)
-        return {text::NotNumeric, text::ProgramTitle, {}, {}};
+        return {text::NotNumeric, text::ProgramTitle, {}, {}, {}};
+    std::vector<Rational> numbers;
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j)
+            numbers.push_back(system.coef[i][j]);
+        numbers.push_back(system.rhs[i]);
+    }
+    // Whether the boxes were read leniently, which the working says.
+    numbers.push_back(Rational(numeric ? 1 : 0));
     return {
         {},
         {},
+        std::move(numbers),
         [e = *result.solution, numeric](const QStringList& answers) {
             return CheckAnswers(e, {answers.value(0), answers.value(1), answers.value(2)}, numeric);
         },
-        explain(result)};
+        [this, result] { return explain(result); }};
 }
 
 frm1::Solved frm1::solved()

@@ -112,12 +112,19 @@ PracticeWindow::PracticeWindow(QWidget* owner, const QStringList& unknowns,
 
 QString PracticeWindow::revealedText() const
 {
-    const int steps = static_cast<int>(problem_.working.lines.size());
     if (revealed_ == 0)
         return QStringLiteral("لم تُكشف أي خطوة من الحل.");
+    const int steps = static_cast<int>(working().lines.size());
     if (revealed_ >= steps)
         return QStringLiteral("عُرض الحل كاملاً.");
     return QStringLiteral("الخطوات المكشوفة من الحل: %1 من %2.").arg(revealed_).arg(steps);
+}
+
+const working::Working& PracticeWindow::working() const
+{
+    if (!working_)
+        working_ = problem_.explain ? problem_.explain() : working::Working{};
+    return *working_;
 }
 
 bool PracticeWindow::read()
@@ -143,15 +150,16 @@ bool PracticeWindow::follow()
 
 void PracticeWindow::follow(PracticeProblem problem)
 {
-    // The equation as its working reads is the equation as the student
-    // sees it: "2" and "2.0" are one equation.
-    const QString identity = working::PlainText(problem.working);
-    changed_ = !identity_.isEmpty() && identity != identity_;
+    changed_ = readOnce_ && problem.numbers != problem_.numbers;
     if (changed_) {
         revealed_ = 0;
         feedback_ = {};
     }
-    identity_ = identity;
+    if (changed_ || !readOnce_)
+        working_.reset();
+    readOnce_ = true;
+    // The equation's worked solution stays; the way to check follows the
+    // boxes as they are.
     problem_ = std::move(problem);
 }
 
@@ -170,7 +178,7 @@ void PracticeWindow::hint()
 {
     if (closed_ || !read())
         return;
-    const int steps = static_cast<int>(problem_.working.lines.size());
+    const int steps = static_cast<int>(working().lines.size());
     revealed_ = std::min(revealed_ + 1, steps);
     rebuild();
 }
@@ -179,7 +187,7 @@ void PracticeWindow::showAll()
 {
     if (closed_ || !read())
         return;
-    revealed_ = static_cast<int>(problem_.working.lines.size());
+    revealed_ = static_cast<int>(working().lines.size());
     rebuild();
 }
 
@@ -189,35 +197,48 @@ void PracticeWindow::rebuild()
         delete item->widget();
         delete item;
     }
-    if (changed_) {
-        lines_->addWidget(NewLineLabel(Line{Line::Style::Aside, {}}
-                                           << "تغيّرت المعادلة في النافذة: الحل والتحقق من جديد.",
-                                       page_));
-    }
+    int widest = 0;
+    const auto add = [this, &widest](const Line& line) {
+        QLabel* label = NewLineLabel(line, page_);
+        lines_->addWidget(label);
+        widest = std::max(widest, label->sizeHint().width());
+        return label;
+    };
+    if (changed_)
+        add(Line{Line::Style::Aside, {}} << "تغيّرت المعادلة في النافذة: الحل والتحقق من جديد.");
     if (!feedback_.lines.empty()) {
-        lines_->addWidget(NewLineLabel(Line{Line::Style::Heading, {feedback_.title}}, page_));
+        add(Line{Line::Style::Heading, {feedback_.title}});
         for (const Line& line : feedback_.lines)
-            lines_->addWidget(NewLineLabel(line, page_));
+            add(line);
     }
     QWidget* last = nullptr;
     if (revealed_ > 0) {
-        lines_->addWidget(
-            NewLineLabel(Line{Line::Style::Heading, {problem_.working.title}}, page_));
+        add(Line{Line::Style::Heading, {working().title}});
         for (int i = 0; i < revealed_; ++i)
-            lines_->addWidget(
-                last = NewLineLabel(problem_.working.lines[static_cast<std::size_t>(i)], page_));
+            last = add(working().lines[static_cast<std::size_t>(i)]);
     }
     lines_->addStretch();
 
-    const int steps = static_cast<int>(problem_.working.lines.size());
-    hintButton_->setEnabled(revealed_ < steps);
-    allButton_->setEnabled(revealed_ < steps);
+    // Before the first hint the working is not made: there is more to see.
+    const bool more = revealed_ == 0 || revealed_ < static_cast<int>(working().lines.size());
+    hintButton_->setEnabled(more);
+    allButton_->setEnabled(more);
     status_->setText(revealedText());
     status_->setAccessibleName(status_->text());
 
+    auto* area = findChild<QScrollArea*>(QStringLiteral("linesArea"));
+    // Lines wider than the window widen it, as far as the screen lets them.
+    const QMargins margins = lines_->contentsMargins();
+    const int wanting = widest + margins.left() + margins.right() + 4 - area->viewport()->width();
+    if (wanting > 0 && isVisible() && !isMaximized()) {
+        int room = 1024;
+        if (const QScreen* s = screen())
+            room = static_cast<int>(s->availableGeometry().width() * 0.85);
+        if (width() < room)
+            resize(std::min(width() + wanting, room), height());
+    }
     // The line just revealed in sight.
     if (last) {
-        auto* area = findChild<QScrollArea*>(QStringLiteral("linesArea"));
         QTimer::singleShot(0, area, [area, last = QPointer<QWidget>(last)] {
             if (last)
                 area->ensureWidgetVisible(last);

@@ -22,6 +22,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -37,10 +39,13 @@ struct PracticeProblem {
     // then nothing else is set.
     QString refusal;
     QString refusalTitle;
+    // The numbers of the equation as read: equal numbers are the same
+    // equation, however they were written ("2" and "2.0").
+    std::vector<numbers::Rational> numbers;
     // The answers, in the order of the answer boxes, checked.
     std::function<solvers::PracticeCheck(const QStringList& answers)> check;
-    // Its worked solution, the hints.
-    working::Working working;
+    // Its worked solution, the hints; asked for only when a hint is.
+    std::function<working::Working()> explain;
 };
 
 class PracticeWindow : public QWidget
@@ -56,7 +61,7 @@ class PracticeWindow : public QWidget
     QList<QLineEdit*> answerBoxes() const { return boxes_; }
     // The worked solution of the equation last read, and how many of its
     // lines are shown.
-    const working::Working& working() const { return problem_.working; }
+    const working::Working& working() const;
     int revealed() const { return revealed_; }
     // The last check's feedback; no lines before a check and after the
     // equation changed.
@@ -87,7 +92,8 @@ class PracticeWindow : public QWidget
 
     std::function<PracticeProblem()> read_;
     PracticeProblem problem_;
-    QString identity_; // the equation last read, as its working reads
+    bool readOnce_ = false;
+    mutable std::optional<working::Working> working_; // of problem_, once asked for
     working::Working feedback_;
     int revealed_ = 0;
     bool changed_ = false; // the equation changed at the last reading
