@@ -350,9 +350,9 @@ class TestEqV1D2 : public QObject
         QVERIFY(QTest::qWaitForWindowActive(window));
         QCOMPARE(QApplication::focusWidget(), window->ui.Text1);
         const QList<QWidget*> order = {
-            window->ui.Text2,    window->ui.Text3, window->ui.Command1, window->ui.Command3,
-            window->ui.Command2, window->ui.Text4, window->ui.Text5,    window->ui.Command4,
-            window->ui.Command5, window->ui.Text1};
+            window->ui.Text2,    window->ui.Text3,    window->ui.Command1, window->ui.Command3,
+            window->ui.Command2, window->ui.Text4,    window->ui.Text5,    window->ui.Command4,
+            window->ui.Command5, window->ui.Command6, window->ui.Text1};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

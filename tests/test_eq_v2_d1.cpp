@@ -332,7 +332,7 @@ class TestEqV2D1 : public QObject
         const auto& ui = window->ui;
         const QList<QWidget*> order = {ui.Text2,    ui.Text5,    ui.Text3,    ui.Text4, ui.Text6,
                                        ui.Command1, ui.Command3, ui.Command2, ui.Text7, ui.Text8,
-                                       ui.Command4, ui.Command5, ui.Text1};
+                                       ui.Command4, ui.Command5, ui.Command6, ui.Text1};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

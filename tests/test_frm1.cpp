@@ -253,11 +253,11 @@ class TestFrm1 : public QObject
         QVERIFY(QTest::qWaitForWindowActive(window));
         QCOMPARE(QApplication::focusWidget(), window->Text1(1));
         const QList<QWidget*> order = {
-            window->Text1(2),    window->Text1(3),    window->b(1),    window->Text1(5),
-            window->Text1(6),    window->Text1(7),    window->b(2),    window->Text1(9),
-            window->Text1(10),   window->Text1(11),   window->b(3),    window->ui.Command1,
-            window->ui.Command2, window->ui.Command3, window->ans(1),  window->ans(2),
-            window->ans(3),      window->ui.Command4, window->Text1(1)};
+            window->Text1(2),    window->Text1(3),    window->b(1),        window->Text1(5),
+            window->Text1(6),    window->Text1(7),    window->b(2),        window->Text1(9),
+            window->Text1(10),   window->Text1(11),   window->b(3),        window->ui.Command1,
+            window->ui.Command2, window->ui.Command3, window->ans(1),      window->ans(2),
+            window->ans(3),      window->ui.Command4, window->ui.Command6, window->Text1(1)};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

@@ -222,9 +222,9 @@ const std::vector<Layout>& layouts()
           {"Label17", Kind::Label, "ع =", {420, 77, 44, 30}, "Noto Sans Arabic,14.25,bold", "system:13", ""},
           {"ans_3", Kind::LockedBox, "", {264, 82, 153, 19}, "", "system:8", "system:24"},
           {"Command4", Kind::Button, "خطوات الحل", {376, 393, 81, 33}, "", "", ""},
-          {"Command5", Kind::Button, "تحقق من إجابتي", {36, 393, 89, 33}, "", "", ""},
+          {"Command6", Kind::Button, "تحقق من إجابتي", {36, 393, 89, 33}, "", "", ""},
          },
-         {"Text1_1", "Text1_2", "Text1_3", "b_1", "Text1_5", "Text1_6", "Text1_7", "b_2", "Text1_9", "Text1_10", "Text1_11", "b_3", "Command1", "Command2", "Command3", "ans_1", "ans_2", "ans_3", "Command4", "Command5"}},
+         {"Text1_1", "Text1_2", "Text1_3", "b_1", "Text1_5", "Text1_6", "Text1_7", "b_2", "Text1_9", "Text1_10", "Text1_11", "b_3", "Command1", "Command2", "Command3", "ans_1", "ans_2", "ans_3", "Command4", "Command6"}},
     };
     // clang-format on
     return all;

@@ -74,15 +74,10 @@ void TypeEquation(Window* w, const QStringList& numbers)
         boxes.at(i)->setText(numbers.value(i));
 }
 
+// "تحقق من إجابتي", of the same name in every window.
 QAbstractButton* PracticeButton(Window* w)
 {
-    if (auto* f = qobject_cast<Eq_V1_D1*>(w))
-        return f->ui.Command6;
-    if (auto* t = qobject_cast<Eq_V2_D1*>(w))
-        return t->ui.Command6;
-    if (auto* q = qobject_cast<Eq_V1_D2*>(w))
-        return q->ui.Command6;
-    return qobject_cast<frm1*>(w)->ui.Command5;
+    return w->findChild<QAbstractButton*>(QStringLiteral("Command6"));
 }
 
 QAbstractButton* SolveButton(Window* w)
@@ -503,7 +498,7 @@ class TestPracticeWindow : public QObject
             TypeEquation(modal, {"1", "1", "1", "6", "2", "1", "-1", "1", "1", "-1", "2", "5"});
             QTest::mouseClick(
                 modal->windowHandle(), Qt::LeftButton, {},
-                modal->ui.Command5->mapTo(modal, modal->ui.Command5->rect().center()));
+                modal->ui.Command6->mapTo(modal, modal->ui.Command6->rect().center()));
             PracticeWindow* practice = OpenPractice(modal);
             QVERIFY(practice);
             QVERIFY(QTest::qWaitForWindowExposed(practice));

@@ -65,13 +65,7 @@ template <class W> Case For()
             },
             [](Window* w) -> QAbstractButton* { return static_cast<W*>(w)->ui.Command1; },
             [](Window* w) -> QAbstractButton* { return static_cast<W*>(w)->ui.Command4; },
-            [](Window* w) -> QAbstractButton* {
-                auto* window = static_cast<W*>(w);
-                if constexpr (std::is_same_v<W, windows::frm1>)
-                    return window->ui.Command5;
-                else
-                    return window->ui.Command6;
-            },
+            [](Window* w) -> QAbstractButton* { return static_cast<W*>(w)->ui.Command6; },
             [](Window* w) {
                 // 2 in every box but the last, 1 there: each window has an
                 // answer, or its worked solution says why there is none.

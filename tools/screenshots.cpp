@@ -262,7 +262,7 @@ void renderAll()
     saveSteps(
         three, [three] { three->Command4_Click(); }, QStringLiteral("frm1-steps"));
     savePractice(
-        three, [three] { three->Command5_Click(); },
+        three, [three] { three->Command6_Click(); },
         {QStringLiteral("1"), QStringLiteral("2 1/2"), QStringLiteral("1/0")}, -1,
         QStringLiteral("frm1-practice"));
     typeRows(QString(QStringLiteral("1 2 3 1 4 5 6 2 7 8 9 3")).split(QLatin1Char(' ')));

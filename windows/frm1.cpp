@@ -29,7 +29,7 @@ frm1::frm1()
     onClick(ui.Command2, &frm1::Command2_Click);
     onClick(ui.Command3, &frm1::Command3_Click);
     onClick(ui.Command4, &frm1::Command4_Click);
-    onClick(ui.Command5, &frm1::Command5_Click);
+    onClick(ui.Command6, &frm1::Command6_Click);
     Text1(1)->setFocus();
 }
 
@@ -142,7 +142,7 @@ void frm1::Command4_Click()
     ShowWorking(this, explain(solved()));
 }
 
-void frm1::Command5_Click()
+void frm1::Command6_Click()
 {
     ShowPractice(this, {QStringLiteral("س"), QStringLiteral("ص"), QStringLiteral("ع")},
                  [this] { return practice(); });

@@ -31,7 +31,8 @@ class frm1 : public platform::Window
     void Command2_Click(); // "بداية جديدة": empties the boxes
     void Command3_Click(); // "عودة": closes the window
     void Command4_Click(); // "خطوات الحل": opens the worked solution
-    void Command5_Click(); // "تحقق من إجابتي": opens the practice window
+    // Command5 is the other windows' graph, which this window has not.
+    void Command6_Click(); // "تحقق من إجابتي": opens the practice window
 
     Ui::frm1 ui;
     // Text1(1..3, 5..7, 9..11), b(1..3), ans(1..3); they look into the form,
