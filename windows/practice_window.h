@@ -10,8 +10,8 @@
 // go (they belong to the equation before) and the window says so; the
 // typed answers stay. Boxes that hold no equation the solve button solves
 // get the solve button's message from the practice window's own buttons;
-// a solve leaves the practice window as it was, since the solve button
-// says why itself.
+// a solve of such boxes leaves the practice window as it was, since the
+// solve button says why itself.
 #pragma once
 
 #include "solvers/practice.h"
