@@ -260,6 +260,39 @@ class TestWorking : public QObject
         QCOMPARE(working::PlainText(math, style), arabicIndic);
     }
 
+    // An exact value is written whole at any size: out in full where that
+    // reads well, else a × 10ⁿ, a fraction of such; never in E-notation.
+    void exactValuesAtAnySize_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("a ten-thousandth") << "0.0001"
+                                          << "0.0001";
+        QTest::newRow("smaller") << "-0.000025"
+                                 << "−2.5 × 10⁻⁵";
+        QTest::newRow("18 digits") << "123456789012345678"
+                                   << "123456789012345678";
+        QTest::newRow("digits and many zeros") << "1.5e17"
+                                               << "1.5 × 10¹⁷";
+        QTest::newRow("a power of ten") << "-1e40"
+                                        << "−10⁴⁰";
+        QTest::newRow("a long decimal") << "1234567.123456789123456789123456789"
+                                        << "1234567.123456789123456789123456789";
+        QTest::newRow("a third of 10²⁰") << "-1/3e20"
+                                         << "−1 ÷ (3 × 10²⁰)";
+        QTest::newRow("10²⁰ thirds") << "1e20/3"
+                                     << "10²⁰/3";
+    }
+
+    void exactValuesAtAnySize()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, written);
+        QString text = working::PlainText(working::Math::Value(testing::Q(value.toStdString())));
+        text.remove(kLtrMark).remove(kRtlMark);
+        QCOMPARE(text, written);
+    }
+
     // "Already shown" is a question of the mathematics, not of its text: a
     // value equals the same value written alike, never a box's text or a
     // fraction drawn another way.
