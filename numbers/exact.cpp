@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace numbers
@@ -876,6 +877,11 @@ std::optional<DecimalDigits> ExactDigits(const Rational& x, int significant)
     result.exp10 = static_cast<long long>(result.digits.size()) + static_cast<long long>(zeros) -
                    static_cast<long long>(k);
     return result;
+}
+
+std::optional<DecimalDigits> ExactDigits(const Rational& x)
+{
+    return ExactDigits(x, std::numeric_limits<int>::max());
 }
 
 } // namespace numbers

@@ -174,5 +174,7 @@ DecimalDigits Round(const Surd& x, int significant, std::optional<int> decimals 
 // The digits of x when x is a decimal of at most `significant` significant
 // digits; nothing for any other value (1/3, or a decimal of more digits).
 std::optional<DecimalDigits> ExactDigits(const Rational& x, int significant);
+// Every digit of x when it is a decimal, however many.
+std::optional<DecimalDigits> ExactDigits(const Rational& x);
 
 } // namespace numbers

@@ -14,9 +14,9 @@ using namespace parts;
 namespace
 {
 
-Math Equation(int row)
+Math Label(int row)
 {
-    return Math::Symbol(QStringLiteral("م%1").arg(row));
+    return Name(QStringLiteral("م%1").arg(row));
 }
 
 Math Variable(int j)
@@ -31,7 +31,7 @@ Math Table(const System3& s)
     std::vector<std::vector<Math>> rows;
     rows.push_back({S(""), X(), Y(), Z(), S("")});
     for (int i = 1; i <= 3; ++i)
-        rows.push_back({Equation(i), Math::Value(s.coef[i][1]), Math::Value(s.coef[i][2]),
+        rows.push_back({Label(i), Math::Value(s.coef[i][1]), Math::Value(s.coef[i][2]),
                         Math::Value(s.coef[i][3]), Math::Value(s.rhs[i])});
     return Math::Table(std::move(rows), 5);
 }
@@ -51,24 +51,10 @@ struct Linear {
 
 Math Written(const Linear& value, const std::array<Math, 4>& parameter)
 {
-    std::vector<Math> items;
-    if (!value.constant.isZero())
-        items.push_back(Math::Value(value.constant));
-    for (int j = 1; j <= 3; ++j) {
-        const Rational& c = value.of[j];
-        if (c.isZero())
-            continue;
-        if (!items.empty())
-            items.push_back(S(c.sign() < 0 ? "−" : "+"));
-        else if (c.sign() < 0)
-            items.push_back(S("−"));
-        if (!(c.abs() == Rational(1)))
-            items.push_back(Math::Value(c.abs()));
-        items.push_back(parameter[j]);
-    }
-    if (items.empty())
-        items.push_back(Math::Value(0));
-    return Math::Row(std::move(items));
+    std::vector<std::pair<Rational, Math>> terms{{value.constant, {}}};
+    for (int j = 1; j <= 3; ++j)
+        terms.emplace_back(value.of[j], parameter[j]);
+    return Sum(terms);
 }
 
 void AddInfinitelyMany(Working& w, const Elimination& e)
@@ -80,12 +66,14 @@ void AddInfinitelyMany(Working& w, const Elimination& e)
     int next = 0;
     for (int j = 1; j <= 3; ++j) {
         if (!e.pivotColumn[j]) {
-            parameter[j] = S(names[next++]);
+            parameter[j] = Letter(names[next++], Math::Role::Parameter);
             freeNames.push_back(parameter[j]);
         }
     }
     if (next == 3) {
-        w.add(Line::Style::Result) << "كل ثلاثية من الأعداد الحقيقية" << S("(س ، ص ، ع)") << "حل.";
+        w.add(Line::Style::Result)
+            << "كل ثلاثية من الأعداد الحقيقية"
+            << Math::Parentheses(Math::Row({X(), S("،"), Y(), S("،"), Z()})) << "حل.";
         return;
     }
     // Pivot rows are 1, 2, ... in the order of their columns; solve them
@@ -121,9 +109,10 @@ void AddInfinitelyMany(Working& w, const Elimination& e)
             line << "،";
         line << Chain({Variable(j), Written(value[j], parameter)});
     }
-    line << "لكل عدد حقيقي" << freeNames[0];
-    if (freeNames.size() > 1)
-        line << "و" << freeNames[1];
+    if (freeNames.size() == 1)
+        line << "لكل عدد حقيقي" << freeNames[0];
+    else
+        line << "لكل عددين حقيقيين" << freeNames[0] << "،" << freeNames[1];
 }
 
 } // namespace
@@ -137,25 +126,28 @@ working::Working Explain(const Elimination& e)
 
     for (const RowOperation& step : e.steps) {
         if (step.kind == RowOperation::Kind::Exchange) {
-            w.add() << "العنصر المحوري في" << Equation(step.pivotRow) << "صفر، فنبدّل"
-                    << Equation(step.pivotRow) << "و" << Equation(step.row) << ":";
+            w.add() << "العنصر المحوري في" << Label(step.pivotRow) << "صفر، فنبدّل"
+                    << Label(step.pivotRow) << Name(QStringLiteral("وم%1").arg(step.row)) << ":";
             w.add() << Table(step.after);
             continue;
         }
-        w.add() << Math::Row({Equation(step.row), S("←"), Equation(step.row),
-                              S(step.multiplier.sign() < 0 ? "+" : "−"),
-                              Math::Value(step.multiplier.abs()), S("×"), Equation(step.pivotRow)})
-                << ":" << RowOf(step.after, step.row);
+        std::vector<Math> operation{Label(step.row), S("←"), Label(step.row),
+                                    S(step.multiplier.sign() < 0 ? "+" : "−")};
+        if (!(step.multiplier.abs() == Rational(1))) {
+            operation.push_back(Math::Value(step.multiplier.abs()));
+            operation.push_back(S("×"));
+        }
+        operation.push_back(Label(step.pivotRow));
+        w.add() << Math::Row(std::move(operation)) << ":" << RowOf(step.after, step.row);
     }
     w.add() << "الصورة المثلثية:";
     w.add() << Table(e.triangular);
 
     const System3& t = e.triangular;
     if (e.kind == Elimination::Kind::NoSolution) {
-        w.add() << "المعادلة" << Equation(e.contradiction) << "صارت"
-                << Chain({Math::Value(0), Math::Value(t.rhs[e.contradiction])})
-                << "وهذا مستحيل: لا يوجد حل.";
-        w.add(Line::Style::Result) << Chain({S("مجموعة الحل"), S("∅")});
+        w.add() << "المعادلة" << Label(e.contradiction) << "صارت"
+                << Chain({N(0), Math::Value(t.rhs[e.contradiction])}) << "وهذا مستحيل: لا يوجد حل.";
+        w.add(Line::Style::Result) << Chain({Name("مجموعة الحل"), S("∅")});
         w.add(Line::Style::Message) << text::ThreeNoSolution;
         return w;
     }
@@ -164,8 +156,7 @@ working::Working Explain(const Elimination& e)
         for (int j = 1; j <= 3; ++j)
             rank += e.pivotColumn[j] ? 1 : 0;
         for (int i = rank + 1; i <= 3; ++i)
-            w.add() << "المعادلة" << Equation(i) << "صارت"
-                    << Chain({Math::Value(0), Math::Value(0)}) << ".";
+            w.add() << "المعادلة" << Label(i) << "صارت" << Equals(N(0), N(0)) << ".";
         w.add() << "عدد لا نهائي من الحلول:";
         AddInfinitelyMany(w, e);
         w.add(Line::Style::Message) << text::ThreeInfinitelyMany;
@@ -175,14 +166,10 @@ working::Working Explain(const Elimination& e)
     w.add() << "التعويض العكسي:";
     for (int i = 3; i >= 1; --i) {
         // c_ii v_i + Σ c_ij × (v_j) = r_i, the later values put in.
-        std::vector<Math> left{Math::Value(t.coef[i][i]), Variable(i)};
+        std::vector<Math> left{Sum({{t.coef[i][i], Variable(i)}})};
         for (int j = i + 1; j <= 3; ++j) {
-            if (t.coef[i][j].isZero())
-                continue;
-            left.push_back(S("+"));
-            left.push_back(Math::Term(t.coef[i][j]));
-            left.push_back(S("×"));
-            left.push_back(Math::Term(e.sol[j]));
+            if (!t.coef[i][j].isZero())
+                AppendSubstituted(left, t.coef[i][j], e.sol[j]);
         }
         w.add() << Chain({Math::Row(std::move(left)), Math::Value(t.rhs[i])}) << "، إذن"
                 << Chain({Variable(i), Math::Value(e.sol[i])});
@@ -204,26 +191,10 @@ working::Working Explain(const Elimination& e)
         static const char* const which[] = {
             "", "في المعادلة الأولى:", "في المعادلة الثانية:", "في المعادلة الثالثة:"};
         Line& check = w.add(Line::Style::Check) << which[i];
-        std::vector<Math> substituted;
-        std::vector<Math> products;
-        std::vector<Rational> terms;
-        for (int j = 1; j <= 3; ++j) {
-            if (j > 1) {
-                substituted.push_back(S("+"));
-                products.push_back(S("+"));
-            }
-            substituted.push_back(j == 1 ? Math::Value(s.coef[i][j]) : Math::Term(s.coef[i][j]));
-            substituted.push_back(S("×"));
-            substituted.push_back(Math::Term(e.sol[j]));
-            terms.push_back(s.coef[i][j] * e.sol[j]);
-            products.push_back(j == 1 ? Math::Value(terms.back()) : Math::Term(terms.back()));
-        }
-        // A check that holds adds up to the right-hand side itself.
-        const Rational left =
-            Rational::SumEquals(terms, s.rhs[i]) ? s.rhs[i] : terms[0] + terms[1] + terms[2];
-        check << Chain(
-            {Math::Row(std::move(substituted)), Math::Row(std::move(products)), Math::Value(left)});
-        Checked(check, left, s.rhs[i]);
+        std::vector<Substituted> terms;
+        for (int j = 1; j <= 3; ++j)
+            terms.push_back({s.coef[i][j], e.sol[j]});
+        CheckSubstituted(check, terms, s.rhs[i]);
     }
     return w;
 }

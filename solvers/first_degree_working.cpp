@@ -12,43 +12,42 @@ working::Working Explain(const FirstDegree& e)
 {
     Working w;
     w.title = text::Steps;
-    w.add() << "المعادلة:" << Chain({AsTyped({{e.a, X()}, {e.b, {}}}), Math::Value(0)});
+    w.add() << "المعادلة:" << Equation({{e.a, X()}, {e.b, {}}}, 0);
 
     if (!e.solvable) {
         w.add() << "معامل" << X() << "صفر، ولا يُقسم على الصفر: المعادلة ليست من الدرجة الأولى.";
         if (e.b.isZero())
-            w.add() << "مهما كانت" << X() << "فإن" << Chain({Math::Value(0), Math::Value(0)})
-                    << ": كل عدد حقيقي حل.";
+            w.add() << "مهما كانت" << X() << "فإن" << Equals(N(0), N(0)) << ": كل عدد حقيقي حل.";
         else
             w.add() << "مهما كانت" << X() << "فإن الطرف الأيمن يساوي" << Math::Value(e.b)
-                    << "وهو لا يساوي 0: لا يوجد حل.";
+                    << "وهو لا يساوي" << N(0) << ": لا يوجد حل.";
         w.add(Line::Style::Message) << text::ZeroRefused;
         return w;
     }
 
+    // With no constant term the equation is already a س = 0. With a = 1 the
+    // line that moves b gives the value, or the equation itself does.
     const Rational minusB = -e.b;
-    if (e.b.isZero())
-        w.add() << "الحد الثابت صفر:" << Chain({Sum({{e.a, X()}}), Math::Value(0)});
-    else
-        w.add() << "ننقل" << Math::Value(e.b)
-                << "إلى الطرف الآخر:" << Chain({Sum({{e.a, X()}}), Math::Value(minusB)});
-
     if (e.a == Rational(1)) {
-        AddValue(w, {}, X(), {}, e.x);
+        Line line;
+        if (e.b.isZero()) {
+            w.lines.pop_back();
+            line << "المعادلة:";
+        } else {
+            line << "ننقل" << Math::Value(e.b) << "إلى الطرف الآخر:";
+        }
+        AddValue(w, std::move(line), X(), {}, e.x);
     } else {
+        if (!e.b.isZero())
+            w.add() << "ننقل" << Math::Value(e.b)
+                    << "إلى الطرف الآخر:" << Equation({{e.a, X()}}, minusB);
         Line division;
         division << "نقسم الطرفين على" << Math::Value(e.a) << ":";
-        AddValue(w, std::move(division), X(),
-                 {Math::Fraction(Math::Value(minusB), Math::Value(e.a))}, e.x);
+        AddValue(w, std::move(division), X(), {*Quotient(minusB, e.a)}, e.x);
     }
 
-    // a × x + b = (a x) + b = 0
     Line& check = w.add(Line::Style::Check) << "التحقق بالتعويض:";
-    const Rational left = e.a * e.x + e.b;
-    check << Chain({Math::Row({Math::Value(e.a), S("×"), Math::Term(e.x), S("+"), Math::Term(e.b)}),
-                    Math::Row({Math::Value(e.a * e.x), S("+"), Math::Term(e.b)}),
-                    Math::Value(left)});
-    Checked(check, left, 0);
+    CheckSubstituted(check, {{e.a, e.x}, {e.b, std::nullopt}}, 0);
     return w;
 }
 

@@ -39,7 +39,7 @@ constexpr int kShortDigits = 4;
 QString Visible(const Math& m)
 {
     QString text = PlainText(m);
-    for (QChar mark : {QChar(0x2066), QChar(0x2069), QChar(0x200F)})
+    for (QChar mark : {QChar(0x200E), QChar(0x200F)})
         text.remove(mark);
     return text;
 }
@@ -56,7 +56,12 @@ Math Short(const Surd& value)
 {
     if (value.isRational()) {
         Math exact = Math::Value(value.rational());
-        if (Visible(exact).size() <= kShortestExact)
+        // "−5 × 10²⁹⁹" is as short as "−5E+299": its spaces and the 1 of
+        // its 10 aside.
+        QString text = Visible(exact).remove(QLatin1Char(' '));
+        if (text.contains(QStringLiteral("×10")))
+            text.chop(1);
+        if (text.size() <= kShortestExact)
             return exact;
     }
     return Math::Row({S("≈"), Math::Value(Rounded(value, kShortDigits))});
@@ -71,10 +76,7 @@ Math Full(const Surd& value)
     const Rational& r = value.rational();
     if (numbers::ExactText(r, 15))
         return Math::Value(r);
-    Math exact = Math::Value(r);
-    if (exact.kind() == Math::Kind::Row) // already "≈ decimal"
-        return exact;
-    return Math::Row({std::move(exact), S("≈"), Math::Decimal(value)});
+    return Math::Row({Math::Value(r), S("≈"), Math::Decimal(value)});
 }
 
 Mark MarkAt(Mark::Role role, const Surd& x, const Surd& y, bool optional = false)
@@ -224,8 +226,7 @@ Graph GraphOf(const Cramer& s)
     const auto zeroRow = [&](bool isLine, const Rational& rhs, const char* name) {
         if (isLine)
             return;
-        Add(g) << "معاملات المعادلة" << name
-               << "أصفار:" << Chain({Math::Value(0), Math::Value(rhs)})
+        Add(g) << "معاملات المعادلة" << name << "أصفار:" << Equals(Math::Value(0), Math::Value(rhs))
                << (rhs.isZero() ? "يحققها كل زوج" : "لا يحققها أي زوج") << S("(س ، ص)")
                << "، فليس لها مستقيم.";
     };

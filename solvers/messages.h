@@ -32,7 +32,7 @@ inline const QString StepsByElimination = QStringLiteral("خطوات الحل ب
 } // namespace text
 
 // The working of boxes that stop a solve before any arithmetic: the title,
-// then only the window's words for why.
+// then only the window's words for why (NotNumeric in grammatical words).
 working::Working Refusal(const QString& title, const QString& message);
 
 } // namespace solvers

@@ -3,6 +3,7 @@
 // the student's own values, roots included.
 #include "solvers/practice.h"
 
+#include "numbers/number_text.h"
 #include "solvers/from_text.h"
 #include "solvers/messages.h"
 #include "solvers/working_parts.h"
@@ -26,6 +27,19 @@ static_assert(numbers::kFullBox == kBoxLength, "an answer box holds what an equa
 namespace
 {
 
+// A number as the check of a practice answer writes it: exactly when it
+// has at most 30 digits; an answer typed to more places is written as its
+// window rounds it, after ≈, and a chain that holds one is not written.
+Math Value(const Rational& r)
+{
+    constexpr int kExactDigits = 30;
+    if (numbers::ExactText(r, kExactDigits) ||
+        (numbers::ExactText(r.abs().numerator(), kExactDigits) &&
+         numbers::ExactText(r.denominator(), kExactDigits)))
+        return Math::Value(r);
+    return Math::Row({S("≈"), Math::Decimal(r)});
+}
+
 // ---- Values as mathematics
 
 // A value with one part: a rational, or one root with no rational beside it.
@@ -45,12 +59,12 @@ int LeadingSign(const SurdSum& v)
 Math ValueOf(const SurdSum& v)
 {
     if (v.isRational())
-        return Math::Value(v.rational());
+        return Value(v.rational());
     const Rational W = v.commonDenominator();
     std::vector<Math> top;
     const Rational P = v.rational() * W;
     if (!P.isZero())
-        top.push_back(Math::Value(P));
+        top.push_back(Value(P));
     for (std::size_t i = 0; i < v.rootCount(); ++i) {
         const Rational Q = v.coefficient(i) * W;
         if (!top.empty())
@@ -58,13 +72,13 @@ Math ValueOf(const SurdSum& v)
         else if (Q.sign() < 0)
             top.push_back(S("−"));
         if (!(Q.abs() == Rational(1)))
-            top.push_back(Math::Value(Q.abs()));
-        top.push_back(Math::Root(Math::Value(v.radicand(i))));
+            top.push_back(Value(Q.abs()));
+        top.push_back(Math::Root(Value(v.radicand(i))));
     }
     Math numerator = Math::Row(std::move(top));
     if (W == Rational(1))
         return numerator;
-    return Math::Fraction(std::move(numerator), Math::Value(W));
+    return Math::Fraction(std::move(numerator), Value(W));
 }
 
 // The value after an operator: in parentheses when negative or a sum.
@@ -80,7 +94,7 @@ Math TermOf(const SurdSum& v)
 Math BaseOf(const SurdSum& v)
 {
     if (v.isRational() && v.rational().sign() >= 0) {
-        Math m = Math::Value(v.rational());
+        Math m = Value(v.rational());
         if (m.kind() == Math::Kind::Number)
             return m;
     }
@@ -124,7 +138,7 @@ Math SignedSum(const std::vector<Substituted>& terms, bool computed)
             items.push_back(S(t.coefficient.sign() < 0 ? "−" : "+"));
         const Rational c = first ? t.coefficient : t.coefficient.abs();
         if (t.constant) {
-            items.push_back(Math::Value(c));
+            items.push_back(Value(c));
             continue;
         }
         Math factor =
@@ -132,11 +146,11 @@ Math SignedSum(const std::vector<Substituted>& terms, bool computed)
         if (c == Rational(-1))
             items.push_back(S("−"));
         else if (!(c == Rational(1)))
-            items.insert(items.end(), {Math::Value(c), S("×")});
+            items.insert(items.end(), {Value(c), S("×")});
         items.push_back(std::move(factor));
     }
     if (items.empty())
-        return Math::Value(0);
+        return Value(0);
     return Math::Row(std::move(items));
 }
 
@@ -159,7 +173,7 @@ Math SumOfProducts(const std::vector<Substituted>& terms)
                                            : Math::Parentheses(ValueOf(magnitude)));
     }
     if (items.empty())
-        return Math::Value(0);
+        return Value(0);
     return Math::Row(std::move(items));
 }
 
@@ -236,7 +250,7 @@ Line Substituted0(const std::vector<Substituted>& terms, const SurdSum& x)
     Line line{Line::Style::Step, {}};
     line << "بالتعويض:";
     AddSubstitution(line, terms, WrittenExactly(x));
-    return line << "وليس" << Math::Value(0);
+    return line << "وليس" << Value(0);
 }
 
 // ---- Words
@@ -329,7 +343,7 @@ void AddPlaces(Line& line, int n)
     else if (n == 2)
         line << "منزلتين عشريتين";
     else
-        line << Math::Value(n) << (n <= 10 ? "منازل عشرية" : "منزلة عشرية");
+        line << Value(n) << (n <= 10 ? "منازل عشرية" : "منزلة عشرية");
 }
 
 Line Headed(Line::Style style, const Math& name)
@@ -536,7 +550,7 @@ bool AddSubstitutions(std::vector<Line>& lines,
             line << S("✓");
         } else {
             all = false;
-            line << "وليس" << Math::Value(rhs);
+            line << "وليس" << Value(rhs);
             const SurdSum difference = total - SurdSum(rhs);
             if (const auto surd = difference.surd()) {
                 line << "، أي" << (surd->sign() > 0 ? "أكبر" : "أصغر") << "بمقدار"

@@ -11,21 +11,43 @@ using namespace parts;
 namespace
 {
 
-Math Squared(const Math& base)
+// b² of a number as substituted: "5²", "(−5)²", "(10²⁰)²".
+Math Squared(const Rational& b)
 {
-    return Math::Power(base, S("2"));
+    Math base = Math::Term(b);
+    if (base.kind() != Math::Kind::Number && base.kind() != Math::Kind::Parentheses)
+        base = Math::Parentheses(std::move(base));
+    return Math::Power(std::move(base), N(2));
 }
 
 Math Root(int index)
 {
-    return Math::Subscript(X(), S(index == 1 ? "1" : "2"));
+    return Math::Subscript(X(), N(index));
 }
 
-// The written formula, as the window's picture has it: (−ب ± √Δ) ÷ ٢ أ.
+Math TwoA()
+{
+    return Math::Row({N(2), A()});
+}
+
+// The written formula, as the window's picture has it: (−ب ± √Δ) ÷ 2 أ.
 Math Formula()
 {
-    return Math::Fraction(Math::Row({S("−ب"), S("±"), Math::Root(S("Δ"))}),
-                          Math::Row({S("٢"), S("أ")}));
+    return Math::Fraction(Math::Row({Negated(B()), S("±"), Math::Root(Name("Δ"))}), TwoA());
+}
+
+// `top` divided by `by` as substituted: stacked over a positive divisor,
+// "(top) ÷ (−2)" by a negative one, `top` alone by 1.
+Math Divided(Math top, const Rational& by)
+{
+    if (by == Rational(1))
+        return top;
+    if (by.sign() < 0) {
+        if (top.kind() == Math::Kind::Row)
+            top = Math::Parentheses(std::move(top));
+        return Math::Row({std::move(top), S("÷"), Math::Term(by)});
+    }
+    return Math::Fraction(std::move(top), Math::Value(by));
 }
 
 // p and q over their least common denominator W: P / W and Q / W, with
@@ -40,21 +62,21 @@ OverCommonDenominator Common(const Rational& p, const Rational& q)
     return {p * W, q * W, W};
 }
 
-Math Radical(const Surd& root)
+Math Radical(const Surd& root, bool negative = false)
 {
-    return Math::Root(Math::Value(root.radicand()));
+    return Math::Root(Math::Value(root.radicand()), negative);
 }
 
 // `top` over W, or `top` alone when W is 1.
-Math Over(std::vector<Math> top, const Rational& W)
+Math Over(std::vector<Math> top, const Rational& W, bool negative = false)
 {
     Math numerator = Math::Row(std::move(top));
     if (W == Rational(1))
-        return numerator;
-    return Math::Fraction(std::move(numerator), Math::Value(W));
+        return negative ? Negated(numerator) : numerator;
+    return Math::Fraction(std::move(numerator), Math::Value(W), negative);
 }
 
-// √r as simplified: "2√10", "√5", "√41 ÷ 10", "3/2".
+// √r as simplified: "2 √10", "√5", "√41 ÷ 10", "3/2".
 Math SimplifiedRoot(const Surd& root)
 {
     if (root.isRational())
@@ -68,7 +90,8 @@ Math SimplifiedRoot(const Surd& root)
 }
 
 // p ± q√m (q > 0) over one whole-number denominator in lowest terms:
-// "(2 ± √10) ÷ 2". `unit` follows the root: ت for the complex roots.
+// "(2 ± √10) ÷ 2". `unit` follows the root: ت for the complex roots,
+// "± ت" rather than "± 1 ت".
 Math PlusMinus(const Rational& p, const Surd& qRoot, const Math* unit = nullptr)
 {
     const Rational& q = qRoot.isRational() ? qRoot.rational() : qRoot.coefficient();
@@ -77,7 +100,7 @@ Math PlusMinus(const Rational& p, const Surd& qRoot, const Math* unit = nullptr)
     if (!P.isZero())
         top.push_back(Math::Value(P));
     top.push_back(S("±"));
-    if (qRoot.isRational() || !(Q == Rational(1)))
+    if (!(Q == Rational(1)) || (qRoot.isRational() && !unit))
         top.push_back(Math::Value(Q));
     if (!qRoot.isRational())
         top.push_back(Radical(qRoot));
@@ -95,13 +118,11 @@ Math parts::RootValue(const Surd& root)
     if (!P.isZero()) {
         top.push_back(Math::Value(P));
         top.push_back(S(Q.sign() < 0 ? "−" : "+"));
-    } else if (Q.sign() < 0) {
-        top.push_back(S("−"));
     }
     if (!(Q.abs() == Rational(1)))
         top.push_back(Math::Value(Q.abs()));
     top.push_back(Radical(root));
-    return Over(std::move(top), W);
+    return Over(std::move(top), W, P.isZero() && Q.sign() < 0);
 }
 
 namespace
@@ -117,20 +138,29 @@ Rational ProductOfRoots(const Surd& first, const Surd& second)
     return p * p - q * q * first.radicand();
 }
 
+// −b ± rest, −b left out when it is zero.
+Math MinusBPlusMinus(const Rational& minusB, Math rest)
+{
+    std::vector<Math> items;
+    if (!minusB.isZero())
+        items.push_back(Math::Value(minusB));
+    items.push_back(S("±"));
+    items.push_back(std::move(rest));
+    return Math::Row(std::move(items));
+}
+
 } // namespace
 
 working::Working Explain(const Quadratic& e)
 {
     Working w;
     w.title = text::Steps;
-    w.add() << "المعادلة:"
-            << Chain({AsTyped({{e.a, Squared(X())}, {e.b, X()}, {e.c, {}}}), Math::Value(0)});
-    w.add() << Chain({S("أ"), Math::Value(e.a)}) << "،" << Chain({S("ب"), Math::Value(e.b)}) << "،"
-            << Chain({S("ج"), Math::Value(e.c)});
+    w.add() << "المعادلة:" << Equation({{e.a, Math::Power(X(), N(2))}, {e.b, X()}, {e.c, {}}}, 0);
+    w.add() << Chain({A(), Math::Value(e.a)}) << "،" << Chain({B(), Math::Value(e.b)}) << "،"
+            << Chain({C(), Math::Value(e.c)});
 
     if (e.kind == Quadratic::Kind::NotQuadratic) {
-        w.add() << Chain({S("أ"), Math::Value(0)})
-                << ": ليست المعادلة من الدرجة الثانية، ولا يُقسم على" << Math::Row({S("٢"), S("أ")})
+        w.add() << Chain({A(), N(0)}) << ": ليست المعادلة من الدرجة الثانية، ولا يُقسم على" << TwoA()
                 << ".";
         w.add(Line::Style::Message) << text::ZeroRefused;
         return w;
@@ -138,54 +168,53 @@ working::Working Explain(const Quadratic& e)
 
     const Rational b2 = e.b * e.b;
     const Rational fourAC = 4 * e.a * e.c;
+    const Math delta = Name("Δ");
     w.add() << "المميز"
-            << Chain({S("Δ"), Math::Row({Squared(S("ب")), S("−"), S("٤"), S("أ"), S("ج")}),
-                      Math::Row({Squared(Math::Term(e.b)), S("−"), Product({4, e.a, e.c})}),
+            << Chain({delta, Math::Row({Math::Power(B(), N(2)), S("−"), N(4), A(), C()}),
+                      Math::Row({Squared(e.b), S("−"), Product({4, e.a, e.c})}),
                       Math::Row({Math::Value(b2), S(fourAC.sign() < 0 ? "+" : "−"),
                                  Math::Value(fourAC.abs())}),
                       Math::Value(e.discriminant)});
 
     const Rational twoA = 2 * e.a;
+    const Rational minusB = -e.b;
     switch (e.kind) {
     case Quadratic::Kind::NotQuadratic:
         break;
     case Quadratic::Kind::NoRealRoot: {
-        w.add() << Math::Row({S("Δ"), S("<"), Math::Value(0)}) << ": لا توجد للمعادلة جذور حقيقية.";
+        w.add() << Math::Row({delta, S("<"), N(0)}) << ": لا توجد للمعادلة جذور حقيقية.";
         w.add(Line::Style::Result)
-            << "مجموعة الحل في الأعداد الحقيقية:" << Chain({S("مجموعة الحل"), S("∅")});
+            << "في الأعداد الحقيقية:" << Chain({Name("مجموعة الحل"), S("∅")});
         // The complex roots: −b/2a ± (√(−Δ)/2a) ت.
         const Surd root = Surd::SquareRoot(-e.discriminant);
-        const Math i = S("ت");
+        const Math i = Name("ت");
+        const Math simplified = SimplifiedRoot(root);
         w.add(Line::Style::Aside) << "خارج الأعداد الحقيقية، في مجموعة الأعداد المركبة:";
         w.add(Line::Style::Aside) << Chain(
             {X(),
-             Math::Fraction(
-                 Math::Row({Math::Value(-e.b), S("±"), Math::Row({SimplifiedRoot(root), i})}),
-                 Math::Value(twoA)),
-             PlusMinus(-e.b / twoA, root / twoA.abs(), &i)});
+             Divided(MinusBPlusMinus(minusB, simplified == N(1) ? i : Math::Row({simplified, i})),
+                     twoA),
+             PlusMinus(minusB / twoA, root / twoA.abs(), &i)});
         w.add(Line::Style::Message) << text::NoRealSolution;
         return w;
     }
-    case Quadratic::Kind::OneRoot:
-        w.add() << Chain({S("Δ"), Math::Value(0)}) << ": للمعادلة جذر حقيقي مكرر (جذران متساويان).";
-        AddValue(w, {}, Root(1),
-                 {Root(2), Math::Fraction(S("−ب"), Math::Row({S("٢"), S("أ")})),
-                  Math::Fraction(Math::Value(-e.b), Math::Value(twoA))},
-                 e.first.rational());
+    case Quadratic::Kind::OneRoot: {
+        w.add() << Chain({delta, N(0)}) << ": للمعادلة جذر حقيقي مكرر (جذران متساويان).";
+        std::vector<Math> steps{Root(2), Math::Fraction(Negated(B()), TwoA())};
+        if (const auto quotient = Quotient(minusB, twoA))
+            steps.push_back(*quotient);
+        AddValue(w, {}, Root(1), std::move(steps), e.first.rational());
         break;
+    }
     case Quadratic::Kind::TwoRoots: {
-        w.add() << Math::Row({S("Δ"), S(">"), Math::Value(0)})
-                << ": للمعادلة جذران حقيقيان مختلفان.";
+        w.add() << Math::Row({delta, S(">"), N(0)}) << ": للمعادلة جذران حقيقيان مختلفان.";
         const Surd root = Surd::SquareRoot(e.discriminant);
         const Math radical = Math::Root(Math::Value(e.discriminant));
         // Unless √Δ is as simple as it gets already.
-        if (root.isRational() || !(root.coefficient() == Rational(1)) ||
-            !(root.radicand() == e.discriminant))
-            w.add() << Chain({Math::Root(S("Δ")), radical, SimplifiedRoot(root)});
-        w.add() << Chain(
-            {X(), Formula(),
-             Math::Fraction(Math::Row({Math::Value(-e.b), S("±"), radical}), Math::Value(twoA)),
-             PlusMinus(-e.b / twoA, root / twoA.abs())});
+        if (const Math simplified = SimplifiedRoot(root); !(simplified == radical))
+            w.add() << Chain({Math::Root(delta), radical, simplified});
+        w.add() << Chain({X(), Formula(), Divided(MinusBPlusMinus(minusB, radical), twoA),
+                          PlusMinus(minusB / twoA, root / twoA.abs())});
         for (int n : {1, 2}) {
             const Surd& value = n == 1 ? e.first : e.second;
             if (value.isRational()) {
@@ -200,24 +229,23 @@ working::Working Explain(const Quadratic& e)
     }
 
     // The roots add up to −b/a and multiply to c/a; both from the roots
-    // themselves, exactly.
+    // themselves, exactly. "س₁ + س₂ = 2" and, on the other side,
+    // "−ب ÷ أ = 4/2 = 2", the quotient left out when a is 1.
     const Rational sum = (e.first + e.second).rational();
     const Rational product = ProductOfRoots(e.first, e.second);
-    // The quotient is written out unless a is 1.
-    // "س₁ + س₂ = 2" and, on the other side, "−ب ÷ أ = 4/2 = 2".
-    auto check = [&w, &e](Math roots, const Rational& computed, const char* letter,
+    auto check = [&w, &e](Math roots, const Rational& computed, const Math& letter,
                           const Rational& top) {
         Line& line = w.add(Line::Style::Check) << Chain({std::move(roots), Math::Value(computed)});
-        std::vector<Math> quotient{Math::Row({S(letter), S("÷"), S("أ")})};
-        if (!(e.a == Rational(1)))
-            quotient.push_back(Math::Fraction(Math::Value(top), Math::Value(e.a)));
+        std::vector<Math> quotient{Math::Row({letter, S("÷"), A()})};
+        if (const auto substituted = Quotient(top, e.a))
+            quotient.push_back(*substituted);
         quotient.push_back(Math::Value(top / e.a));
         line << "،" << Chain(std::move(quotient));
         Checked(line, computed, top / e.a);
     };
     w.add() << "التحقق بمجموع الجذرين وحاصل ضربهما:";
-    check(Math::Row({Root(1), S("+"), Root(2)}), sum, "−ب", -e.b);
-    check(Math::Row({Root(1), S("×"), Root(2)}), product, "ج", e.c);
+    check(Math::Row({Root(1), S("+"), Root(2)}), sum, Negated(B()), minusB);
+    check(Math::Row({Root(1), S("×"), Root(2)}), product, C(), e.c);
     return w;
 }
 

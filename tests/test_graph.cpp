@@ -4,8 +4,8 @@
 // are the exact answers, the picture writes them short and the lines beside
 // it exactly, and the sentence says what the picture means.
 #include "solvers/graph.h"
-#include "working/plain_text.h"
 #include "tests/support/exact_literal.h"
+#include "working/plain_text.h"
 
 #include <QTest>
 
@@ -21,7 +21,7 @@ namespace
 
 QString Readable(QString text)
 {
-    for (QChar mark : {QChar(0x2066), QChar(0x2069), QChar(0x200F)})
+    for (QChar mark : {QChar(0x200E), QChar(0x200F)})
         text.remove(mark);
     return text;
 }
@@ -116,8 +116,8 @@ class TestGraph : public QObject
             << "يقطع المستقيم" << QStringList{"الحل: س = −1000000"};
         QTest::newRow("line, a = 1E+6: root near the origin")
             << "first" << QStringList{"1E+6", "-3"} << QStringList{"root 3/1000000 0"}
-            << "(3E-06 ، 0)"
-            << "يقطع المستقيم" << QStringList{"الحل: س = 3E-06"};
+            << "(3 × 10⁻⁶ ، 0)"
+            << "يقطع المستقيم" << QStringList{"الحل: س = 3 × 10⁻⁶"};
         QTest::newRow("line, long root written rounded")
             << "first" << QStringList{"7", "-1.234567"} << QStringList{"root 1234567/7000000 0"}
             << "(≈ 0.1764 ، 0)"
@@ -201,8 +201,8 @@ class TestGraph : public QObject
         QTest::newRow("parabola, a huge vertex")
             << "quadratic" << QStringList{"1E-300", "1", "0"}
             << QStringList{"root -1E+300 0", "root 0 0", "vertex -5E+299 -2.5E+299"}
-            << "(−1E+300 ، 0) (0 ، 0) (−5E+299 ، −2.5E+299)"
-            << "في نقطتين" << QStringList{"الرأس: (−5E+299 ، −2.5E+299)"};
+            << "(−10³⁰⁰ ، 0) (0 ، 0) (−5 × 10²⁹⁹ ، −2.5 × 10²⁹⁹)"
+            << "في نقطتين" << QStringList{"الرأس: (−5 × 10²⁹⁹ ، −2.5 × 10²⁹⁹)"};
     }
 
     void marksAreTheExactAnswers()

@@ -7,7 +7,6 @@
 #include "platform/controls.h"
 #include "platform/windows.h"
 #include "solvers/graph.h"
-#include "working/plain_text.h"
 #include "tests/support/exact_literal.h"
 #include "tests/support/gui_test.h"
 #include "windows/eq_v1_d1.h"
@@ -15,6 +14,7 @@
 #include "windows/eq_v2_d1.h"
 #include "windows/frm1.h"
 #include "windows/graph_window.h"
+#include "working/plain_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,7 +38,7 @@ namespace
 
 QString Spoken(QString text)
 {
-    for (QChar mark : {QChar(0x2066), QChar(0x2069), QChar(0x200F)})
+    for (QChar mark : {QChar(0x200E), QChar(0x200F)})
         text.remove(mark);
     return text;
 }
@@ -128,6 +128,22 @@ numbers::Rational TickValue(const QString& text)
 {
     QString ascii = Spoken(text);
     ascii.replace(QChar(0x2212), QLatin1Char('-'));
+    ascii.remove(QLatin1Char(' '));
+    // a × 10ⁿ and 10ⁿ as e-notation.
+    const qsizetype power = ascii.indexOf(QStringLiteral("10"), ascii.indexOf(u'×') + 1);
+    if (power >= 0 && power + 2 < ascii.size() && !ascii[power + 2].isDigit() &&
+        ascii[power + 2] != u'.') {
+        QString exponent;
+        for (QChar c : ascii.mid(power + 2))
+            exponent +=
+                c == u'⁻'
+                    ? QChar(u'-')
+                    : QChar(static_cast<char16_t>(u'0' + QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹").indexOf(c)));
+        const QString significand = ascii.left(power).remove(u'×');
+        ascii = (significand.isEmpty() || significand == QStringLiteral("-") ? significand + "1"
+                                                                             : significand) +
+                "e" + exponent;
+    }
     return Q(ascii.toStdString());
 }
 

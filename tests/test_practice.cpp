@@ -4,9 +4,10 @@
 // text reads. A wrong value's substitution must hold exactly: its total is
 // computed here again, independently, from the equation and the value.
 #include "solvers/practice.h"
-#include "working/plain_text.h"
 #include "tests/support/exact_literal.h"
+#include "working/plain_text.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using solvers::BoxCheck;
@@ -21,7 +22,7 @@ namespace
 QString Readable(const working::Working& w)
 {
     QString text = working::PlainText(w);
-    for (QChar mark : {QChar(0x2066), QChar(0x2069), QChar(0x200F)})
+    for (QChar mark : {QChar(0x200E), QChar(0x200F)})
         text.remove(mark);
     return text;
 }
@@ -90,8 +91,19 @@ QString Name(const BoxCheck& box)
 numbers::SurdSum ValueOfStep(const working::Math& step)
 {
     QString text = working::PlainText(step);
-    for (QChar mark : {QChar(0x2066), QChar(0x2069)})
+    for (QChar mark : {QChar(0x200E), QChar(0x200F)})
         text.remove(mark);
+    // 10ⁿ as the reader writes it: 1E n.
+    static const QRegularExpression power(QStringLiteral("10([⁻]?[⁰¹²³⁴⁵⁶⁷⁸⁹]+)"));
+    for (auto m = power.match(text); m.hasMatch(); m = power.match(text)) {
+        QString exponent;
+        for (QChar c : m.captured(1))
+            exponent +=
+                c == u'⁻'
+                    ? QChar('-')
+                    : QChar(static_cast<char16_t>(u'0' + QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹").indexOf(c)));
+        text.replace(m.capturedStart(), m.capturedLength(), "1E" + exponent);
+    }
     for (qsizetype at = text.indexOf(u'²'); at >= 0; at = text.indexOf(u'²')) {
         qsizetype start = at - 1;
         if (text[start] == ')') {

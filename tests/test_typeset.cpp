@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using testing::Q;
@@ -117,13 +118,26 @@ QRectF Ink(const Box& box)
 // What each row checks beyond what every box must satisfy.
 using Check = std::function<void(const Box&)>;
 
+// The runs from the right, as they are read, none reaching into the next.
+void ReadFromTheRight(const Box& box, const QStringList& expected)
+{
+    auto runs = RunsOf(box);
+    std::sort(runs.begin(), runs.end(),
+              [](const Glyphs& a, const Glyphs& b) { return a.rect().right() > b.rect().right(); });
+    QStringList texts;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        texts << runs[i].text;
+        if (i > 0)
+            QVERIFY2(runs[i].rect().right() <= runs[i - 1].rect().left() + kSlack,
+                     qPrintable(runs[i - 1].text + " before " + runs[i].text));
+    }
+    QCOMPARE(texts, expected);
+}
+
+// A negative number reads sign first: its minus at the right of its digits.
 void FirstAtRight(const Box& box)
 {
-    const auto runs = RunsOf(box);
-    QVERIFY(runs.size() >= 2);
-    for (std::size_t i = 1; i < runs.size(); ++i)
-        QVERIFY2(runs[i].rect().right() <= runs[i - 1].rect().left() + kSlack,
-                 qPrintable(runs[i - 1].text + " before " + runs[i].text));
+    ReadFromTheRight(box, {"1", "+", "س", "=", "−", "2.5"});
 }
 
 void BarSpansBothParts(const Box& box)
@@ -149,13 +163,11 @@ void BarSpansBothParts(const Box& box)
     QVERIFY(Run(runs, "4").rect().top() >= y + strokes[0].width / 2);
 }
 
-void SignLeftOfBar(const Box& box)
+void SignInFrontOfBar(const Box& box)
 {
     const auto runs = RunsOf(box);
-    const qreal barLeft = StrokesOf(box).at(0).points.boundingRect().left();
-    QCOMPARE(runs.front().text, QStringLiteral("−"));
-    QCOMPARE(runs.front().direction, Qt::LeftToRight);
-    QVERIFY(runs.front().rect().right() < barLeft);
+    const qreal barRight = StrokesOf(box).at(0).points.boundingRect().right();
+    QVERIFY(Run(runs, "−").rect().left() > barRight);
     // A whole row over the bar still reads from the right.
     QVERIFY(Run(runs, "س").rect().left() > Run(runs, "+").rect().right());
 }
@@ -179,6 +191,17 @@ void IndexLeftAndLowered(const Box& box)
     QVERIFY(index.origin.y() > base.origin.y());
 }
 
+// A power of a number reads left to right with it: "10²⁰".
+void ExponentRightAndRaised(const Box& box)
+{
+    const auto runs = RunsOf(box);
+    const Glyphs base = Run(runs, "10");
+    const Glyphs index = Run(runs, "20");
+    QCOMPARE(base.direction, Qt::LeftToRight);
+    QVERIFY(index.rect().left() >= base.rect().right());
+    QVERIFY(index.origin.y() < base.origin.y());
+}
+
 void RadicalOpensLeft(const Box& box)
 {
     const Glyphs radicand = Run(RunsOf(box), "10");
@@ -194,10 +217,12 @@ void ParenthesesAround(const Box& box)
     const auto runs = RunsOf(box);
     QCOMPARE(runs.front().text, QStringLiteral("("));
     QCOMPARE(runs.back().text, QStringLiteral(")"));
-    const Glyphs inner = Run(runs, "−2.5");
-    QCOMPARE(inner.direction, Qt::LeftToRight);
-    QVERIFY(runs.front().rect().right() <= inner.rect().left());
-    QVERIFY(inner.rect().right() <= runs.back().rect().left());
+    const Glyphs digits = Run(runs, "2.5");
+    const Glyphs sign = Run(runs, "−");
+    QCOMPARE(digits.direction, Qt::LeftToRight);
+    QVERIFY(runs.front().rect().right() <= digits.rect().left());
+    QVERIFY(digits.rect().right() <= sign.rect().left());
+    QVERIFY(sign.rect().right() <= runs.back().rect().left());
 }
 
 void DeterminantReadsFromTheRight(const Box& box)
@@ -275,9 +300,14 @@ class TestTypeset : public QObject
         QTest::newRow("fraction") << Math::Fraction(V("3"), V("4")) << Check(BarSpansBothParts);
         QTest::newRow("negative fraction over a row")
             << Math::Fraction(Math::Row({S("س"), S("+"), V("12345.75")}), V("7"), true)
-            << Check(SignLeftOfBar);
+            << Check(SignInFrontOfBar);
         QTest::newRow("power") << Math::Power(S("س"), S("2")) << Check(IndexLeftAndRaised);
         QTest::newRow("subscript") << Math::Subscript(S("س"), S("1")) << Check(IndexLeftAndLowered);
+        QTest::newRow("power of ten")
+            << Math::Power(V("10"), V("20")) << Check(ExponentRightAndRaised);
+        QTest::newRow("negative a × 10ⁿ") << Math::Value(Q("-2.5e40")) << Check([](const Box& box) {
+            ReadFromTheRight(box, {"−", "2.5", "×", "40", "10"});
+        });
         QTest::newRow("root") << Math::Root(V("10")) << Check(RadicalOpensLeft);
         QTest::newRow("parentheses") << Math::Parentheses(V("-2.5")) << Check(ParenthesesAround);
         QTest::newRow("determinant") << Math::Determinant(V("1"), V("2"), V("3"), V("4"))
@@ -360,7 +390,7 @@ class TestTypeset : public QObject
     }
 
     // The numbers are written in the working's style when they are laid out,
-    // a fraction's sign too; symbols keep their own digits.
+    // a fraction's sign too, and so are the digits of a name (م2).
     void numbersInTheWorkingsStyle()
     {
         working::NumberStyle style;
@@ -369,11 +399,11 @@ class TestTypeset : public QObject
         style.minus = QLatin1Char('-');
         const typeset::Metrics at(WorkingFont(), &Device(), style);
         const auto runs = RunsOf(
-            typeset::Layout(Math::Row({Math::Value(Q("-1/3")), S("+"), V("2.5"), S("2")}), at));
+            typeset::Layout(Math::Row({Math::Value(Q("-1/3")), S("+"), V("2.5"), S("م2")}), at));
         QStringList texts;
         for (const Glyphs& g : runs)
             texts << g.text;
-        QCOMPARE(texts, QStringList({"-", "١", "٣", "+", "٢٫٥", "2"}));
+        QCOMPARE(texts, QStringList({"١", "٣", "-", "+", "٢٫٥", "م٢"}));
     }
 
     void typicalLinesKeepTheirSizes_data()
@@ -381,31 +411,31 @@ class TestTypeset : public QObject
         QTest::addColumn<std::vector<Size>>("sizes");
         // clang-format off
         QTest::newRow("Eq_V1_D1") << std::vector<Size>{
-            {83.703125, 28.953125}, {183.459500, 28.953125}, {249.311125, 28.953125},
-            {245.183688, 40.059562}, {394.528375, 28.953125}};
+            {83.703125, 28.953125}, {159.430000, 28.953125}, {249.311125, 28.953125},
+            {245.183688, 40.059562}, {346.469375, 28.953125}};
         QTest::newRow("Eq_V2_D1") << std::vector<Size>{
             {165.765625, 28.953125}, {60.453125, 28.953125}, {113.184750, 28.953125},
-            {169.401750, 28.953125}, {393.739875, 43.418656}, {488.229969, 43.418656},
-            {391.030344, 41.418656}, {193.665750, 28.953125}, {183.665031, 40.059562},
-            {300.439094, 40.059562}, {290.134500, 28.953125}, {107.937500, 28.953125},
-            {333.362313, 40.059562}, {445.483812, 40.059562}};
+            {130.789375, 28.953125}, {393.739875, 43.418656}, {454.731719, 43.418656},
+            {391.030344, 41.418656}, {193.665750, 28.953125}, {239.414344, 28.953125},
+            {356.766531, 40.059562}, {290.134500, 28.953125}, {107.937500, 28.953125},
+            {333.362313, 40.059562}, {368.477813, 40.059562}};
         QTest::newRow("Eq_V1_D2") << std::vector<Size>{
-            {83.703125, 28.953125}, {228.998594, 28.953125}, {143.700375, 28.953125},
-            {412.439813, 28.953125}, {245.884500, 28.953125}, {101.228688, 28.953125},
+            {83.703125, 28.953125}, {190.386219, 28.953125}, {143.700375, 28.953125},
+            {415.033563, 28.953125}, {245.884500, 28.953125}, {101.228688, 28.953125},
             {247.914938, 48.021563}, {54.706219, 28.953125}, {54.706219, 28.953125},
             {247.687500, 28.953125}, {202.947063, 28.953125}, {186.400188, 28.953125}};
         QTest::newRow("frm1") << std::vector<Size>{
             {178.312500, 28.953125}, {121.609375, 28.953125}, {169.311250, 90.917469},
-            {265.666375, 28.953125}, {251.432000, 28.953125}, {258.570281, 39.059562},
+            {265.666375, 28.953125}, {222.485000, 28.953125}, {258.570281, 39.059562},
             {94.578125, 28.953125}, {190.784844, 111.807781}, {105.859375, 28.953125},
-            {161.137969, 39.059562}, {257.275375, 28.953125}, {255.124250, 28.953125},
-            {305.622250, 28.953125}, {107.937500, 28.953125}, {402.351125, 28.953125},
-            {460.582000, 28.953125}, {459.503875, 28.953125}};
+            {161.137969, 39.059562}, {204.298875, 28.953125}, {182.647375, 28.953125},
+            {305.622250, 28.953125}, {107.937500, 28.953125}, {228.669125, 28.953125},
+            {354.629000, 28.953125}, {353.550875, 28.953125}};
         // clang-format on
     }
 
-    // The sizes every line had before the typesetter laid out once: the
-    // same spaces, to the hundredth of a pixel.
+    // The size of every line of the typical workings, to the hundredth of a
+    // pixel: a change of spacing shows here first.
     void typicalLinesKeepTheirSizes()
     {
         QFETCH(std::vector<Size>, sizes);

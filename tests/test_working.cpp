@@ -8,6 +8,12 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#ifdef TALMRAZ_WITH_FRIBIDI
+#include <fribidi.h>
+#endif
+
+#include <vector>
+
 Q_DECLARE_METATYPE(working::Math)
 
 using testing::Explained;
@@ -17,18 +23,37 @@ using working::Working;
 namespace
 {
 
-const QChar kIsolate(0x2066);
-const QChar kPop(0x2069);
+const QChar kLtrMark(0x200E);
 const QChar kRtlMark(0x200F);
 
 // The text as a reader sees it once pasted: the direction marks gone.
 QString Readable(const Working& w)
 {
     QString text = working::PlainText(w);
-    for (QChar mark : {kIsolate, kPop, kRtlMark})
+    for (QChar mark : {kLtrMark, kRtlMark})
         text.remove(mark);
     return text;
 }
+
+#ifdef TALMRAZ_WITH_FRIBIDI
+// A line as a right-to-left paragraph shows it, from the left of the
+// screen, with its marks dropped.
+QString Visual(const QString& line)
+{
+    const QList<uint> logical = line.toUcs4();
+    std::vector<FriBidiChar> in(logical.begin(), logical.end());
+    std::vector<FriBidiChar> out(in.size());
+    FriBidiParType base = FRIBIDI_PAR_RTL;
+    fribidi_log2vis(in.data(), static_cast<FriBidiStrIndex>(in.size()), &base, out.data(), nullptr,
+                    nullptr, nullptr);
+    QString visual;
+    for (FriBidiChar c : out) {
+        if (c != kLtrMark.unicode() && c != kRtlMark.unicode())
+            visual += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
+    }
+    return visual;
+}
+#endif
 
 } // namespace
 
@@ -44,9 +69,16 @@ class TestWorking : public QObject
         QTest::addColumn<QStringList>("expected"); // in this order, each a whole piece of text
 
         // clang-format off
-        QTest::newRow("4 س + (−6) = 0") << "first" << QStringList{"4", "-6"} << QStringList{
-            "المعادلة: 4 س + (−6) = 0", "ننقل −6 إلى الطرف الآخر: 4 س = 6",
-            "نقسم الطرفين على 4: س = 6/4 = 1.5", "4 × 1.5 + (−6) = 6 + (−6) = 0 ✓"};
+        QTest::newRow("4 س − 6 = 0") << "first" << QStringList{"4", "-6"} << QStringList{
+            "المعادلة: 4 س − 6 = 0", "ننقل −6 إلى الطرف الآخر: 4 س = 6",
+            "نقسم الطرفين على 4: س = 6/4 = 1.5", "4 × 1.5 − 6 = 6 − 6 = 0 ✓"};
+        QTest::newRow("a negative divisor") << "first" << QStringList{"-7", "8"} << QStringList{
+            "المعادلة: −7 س + 8 = 0", "نقسم الطرفين على −7: س = −8 ÷ (−7) = 8/7 (في أبسط صورة)",
+            "−7 × 8/7 + 8 = −8 + 8 = 0 ✓"};
+        QTest::newRow("a = 1: moving b gives the value") << "first" << QStringList{"1", "3"} << QStringList{
+            "المعادلة: س + 3 = 0\n", "ننقل 3 إلى الطرف الآخر: س = −3\n", "التحقق بالتعويض: −3 + 3 = 0 ✓"};
+        QTest::newRow("a = 1, b = 0: the equation is the value") << "first" << QStringList{"1", "0"} << QStringList{
+            "خطوات الحل\nالمعادلة: س = 0\nالتحقق بالتعويض: 0 = 0 ✓"};
         QTest::newRow("a third") << "first" << QStringList{"3", "1"} << QStringList{
             "س = −1/3", "القيمة التقريبية: س ≈ −0.333333333333333", "3 × (−1/3) + 1 = −1 + 1 = 0 ✓"};
         QTest::newRow("a third, already in lowest terms") << "first" << QStringList{"3", "1"} << QStringList{
@@ -54,34 +86,50 @@ class TestWorking : public QObject
         QTest::newRow("simplified") << "first" << QStringList{"6", "-4"} << QStringList{
             "س = 4/6 = 2/3 (في أبسط صورة)", "س ≈ 0.666666666666667"};
         QTest::newRow("tenths") << "first" << QStringList{"0.1", "-0.3"} << QStringList{
-            "0.1 س = 0.3", "س = 0.3/0.1 = 3", "0.1 × 3 + (−0.3) = 0.3 + (−0.3) = 0 ✓"};
+            "0.1 س = 0.3", "س = 0.3/0.1 = 3", "0.1 × 3 − 0.3 = 0.3 − 0.3 = 0 ✓"};
         QTest::newRow("huge and tiny") << "first" << QStringList{"1e-300", "1e300"} << QStringList{
-            "1E-300 س = −1E+300", "= −1E+600", "1E-300 × (−1E+600) + 1E+300 = −1E+300 + 1E+300 = 0 ✓"};
+            "10⁻³⁰⁰ س = −10³⁰⁰", "س = −10³⁰⁰ ÷ 10⁻³⁰⁰ = −10⁶⁰⁰\n",
+            "10⁻³⁰⁰ × (−10⁶⁰⁰) + 10³⁰⁰ = −10³⁰⁰ + 10³⁰⁰ = 0 ✓"};
+        QTest::newRow("40 digits") << "first" << QStringList{"3", "1234567890123456789012345678901234567890"} << QStringList{
+            "نقسم الطرفين على 3: س = −1234567890123456789012345678901234567890/3 = "
+            "−411522630041152263004115226300411522630\n",
+            "3 × (−411522630041152263004115226300411522630) + 1234567890123456789012345678901234567890 = "
+            "−1234567890123456789012345678901234567890 + 1234567890123456789012345678901234567890 = 0 ✓"};
+        QTest::newRow("a × 10ⁿ") << "first" << QStringList{"3", "1e20"} << QStringList{
+            "س = −10²⁰/3\n", "القيمة التقريبية: س ≈ −3.33333333333333E+19",
+            "3 × (−10²⁰/3) + 10²⁰ = −10²⁰ + 10²⁰ = 0 ✓"};
+        QTest::newRow("digits and a power of ten") << "first" << QStringList{"4", "-2.5e25"} << QStringList{
+            "س = (2.5 × 10²⁵) ÷ 4 = 6.25 × 10²⁴\n", "4 × (6.25 × 10²⁴) − 2.5 × 10²⁵ = "};
         QTest::newRow("a = 0, no solution") << "first" << QStringList{"0", "5"} << QStringList{
             "لا يوجد حل", "عفواً .. لا يمكن قبول الصفر في هذه الخانة"};
         QTest::newRow("a = 0 and b = 0") << "first" << QStringList{"0", "0"} << QStringList{
             "كل عدد حقيقي حل", "عفواً .. لا يمكن قبول الصفر في هذه الخانة"};
 
         QTest::newRow("Cramer, unique") << "two" << QStringList{"3", "2", "7", "5", "-1", "3"} << QStringList{
-            "3 س + 2 ص = 7", "5 س + (−1) ص = 3",
+            "3 س + 2 ص = 7", "5 س − ص = 3",
             "Δ = | 3  2 ; 5  −1 | = 3 × (−1) − 2 × 5 = −3 − 10 = −13",
             "Δس = | 7  2 ; 3  −1 | = 7 × (−1) − 2 × 3 = −7 − 6 = −13",
             "Δص = | 3  7 ; 5  3 | = 3 × 3 − 7 × 5 = 9 − 35 = −26",
-            "بما أن Δ ≠ 0 فللنظام حل وحيد", "س = Δس ÷ Δ = −13/−13 = 1", "ص = Δص ÷ Δ = −26/−13 = 2",
-            "3 × 1 + 2 × 2 = 3 + 4 = 7 ✓", "5 × 1 + (−1) × 2 = 5 + (−2) = 3 ✓"};
+            "بما أن Δ ≠ 0 فللنظام حل وحيد", "س = Δس ÷ Δ = −13 ÷ (−13) = 1", "ص = Δص ÷ Δ = −26 ÷ (−13) = 2",
+            "3 × 1 + 2 × 2 = 3 + 4 = 7 ✓", "5 × 1 − 2 = 5 − 2 = 3 ✓"};
+        QTest::newRow("Cramer, two minus signs") << "two" << QStringList{"9", "-8", "1", "3", "9", "2"} << QStringList{
+            "9 س − 8 ص = 1", "3 س + 9 ص = 2", "Δ = | 9  −8 ; 3  9 | = 9 × 9 − (−8) × 3 = 81 + 24 = 105"};
+        QTest::newRow("Cramer, a coefficient 1 and zeros") << "two" << QStringList{"1", "0", "2", "0", "-1", "3"} << QStringList{
+            "المعادلتان:\nس = 2\n−ص = 3\n", "في المعادلة الأولى: 2 = 2 ✓", "في المعادلة الثانية: − (−3) = 3 ✓"};
         QTest::newRow("Cramer, fractions") << "two" << QStringList{"3", "0", "1", "0", "3", "2"} << QStringList{
             "س = Δس ÷ Δ = 3/9 = 1/3 (في أبسط صورة)", "س ≈ 0.333333333333333",
             "ص = Δص ÷ Δ = 6/9 = 2/3", "ص ≈ 0.666666666666667"};
         QTest::newRow("Cramer, parallel") << "two" << QStringList{"2", "4", "6", "3", "6", "5"} << QStringList{
             "Δ = | 2  4 ; 3  6 | = 2 × 6 − 4 × 3 = 12 − 12 = 0", "لا يوجد حل وحيد",
-            "المعادلتان متناسبتان في المعاملات: م2 = 1.5 × م1",
-            "5 ≠ 1.5 × 6", "المستقيمان متوازيان", "مجموعة الحل = ∅",
+            "المعادلتان متناسبتان في المعاملات: 3 = 1.5 × 2، 6 = 1.5 × 4\n",
+            "لكن الطرف الأيسر ليس كذلك: 5 ≠ 1.5 × 6 = 9، فالمستقيمان متوازيان.", "لا يوجد حل: مجموعة الحل = ∅\n",
             "عفواً .. لا يوجد حل لهاتين المعادلتين"};
         QTest::newRow("Cramer, the same line") << "two" << QStringList{"2", "4", "6", "3", "6", "9"} << QStringList{
-            "9 = 1.5 × 6", "المستقيمان منطبقان", "ص = ك، س = 3 − 2 ك لكل عدد حقيقي ك",
+            "وكذلك الطرف الأيسر: 9 = 1.5 × 6، أي م2 = 1.5 × م1، والمستقيمان منطبقان.",
+            "ص = ك، س = 3 − 2 ك لكل عدد حقيقي ك",
             "عفواً .. لهاتين المعادلتين عدد لا نهائي من الحلول"};
         QTest::newRow("Cramer, tenths proportional") << "two" << QStringList{"0.1", "0.3", "1", "0.7", "2.1", "5"} << QStringList{
-            "0.1 × 2.1 − 0.3 × 0.7 = 0.21 − 0.21 = 0", "م2 = 7 × م1", "5 ≠ 7 × 1",
+            "0.1 × 2.1 − 0.3 × 0.7 = 0.21 − 0.21 = 0", "0.7 = 7 × 0.1، 2.1 = 7 × 0.3", "5 ≠ 7 × 1 = 7",
             "عفواً .. لا يوجد حل لهاتين المعادلتين"};
         QTest::newRow("Cramer, 0 س + 0 ص = 1") << "two" << QStringList{"0", "0", "1", "0", "0", "0"} << QStringList{
             "معاملات المعادلة الأولى أصفار: 0 = 1 وهذا مستحيل", "مجموعة الحل = ∅"};
@@ -91,14 +139,14 @@ class TestWorking : public QObject
             "0 = 0 دائماً", "ص = ك، س = 1.5 لكل عدد حقيقي ك"};
 
         QTest::newRow("quadratic, two roots") << "quadratic" << QStringList{"2", "-4", "-3"} << QStringList{
-            "أ = 2، ب = −4، ج = −3",
-            "المميز Δ = ب² − ٤ أ ج = (−4)² − 4 × 2 × (−3) = 16 + 24 = 40",
+            "المعادلة: 2 س² − 4 س − 3 = 0", "أ = 2، ب = −4، ج = −3",
+            "المميز Δ = ب² − 4 أ ج = (−4)² − 4 × 2 × (−3) = 16 + 24 = 40",
             "للمعادلة جذران حقيقيان مختلفان", "√Δ = √40 = 2 √10",
             "(4 ± √40) ÷ 4 = (2 ± √10) ÷ 2",
             "س₁ = (2 + √10) ÷ 2 ≈ 2.58113883008419", "س₂ = (2 − √10) ÷ 2 ≈ −0.58113883008419",
             "س₁ + س₂ = 2، −ب ÷ أ = 4/2 = 2 ✓", "س₁ × س₂ = −1.5، ج ÷ أ = −3/2 = −1.5 ✓"};
         QTest::newRow("quadratic, Δ = 0 in tenths") << "quadratic" << QStringList{"0.1", "0.3", "0.225"} << QStringList{
-            "= 0.09 − 0.09 = 0", "للمعادلة جذر حقيقي مكرر", "س₁ = س₂ = −ب ÷ (٢ أ) = −0.3/0.2 = −1.5",
+            "= 0.09 − 0.09 = 0", "للمعادلة جذر حقيقي مكرر", "س₁ = س₂ = −ب ÷ (2 أ) = −0.3/0.2 = −1.5",
             "س₁ + س₂ = −3", "✓"};
         QTest::newRow("quadratic, Δ < 0") << "quadratic" << QStringList{"1", "2", "5"} << QStringList{
             "= 4 − 20 = −16", "لا توجد للمعادلة جذور حقيقية", "خارج الأعداد الحقيقية",
@@ -107,21 +155,31 @@ class TestWorking : public QObject
             "√Δ = √1 = 1", "س₁ = 2", "س₂ = 1", "س₁ + س₂ = 3، −ب ÷ أ = 3 ✓"};
         QTest::newRow("quadratic, root of a fraction") << "quadratic" << QStringList{"1", "0", "-0.02"} << QStringList{
             "= 0 + 0.08 = 0.08", "√Δ = √0.08 = √2 ÷ 5",
-            "س = (−ب ± √Δ) ÷ (٢ أ) = (0 ± √0.08) ÷ 2 = (± √2) ÷ 10",
-            "س₁ = √2 ÷ 10 ≈ 0.14142135623731", "س₂ = (− √2) ÷ 10 ≈ −0.14142135623731"};
+            "س = (−ب ± √Δ) ÷ (2 أ) = (± √0.08) ÷ 2 = (± √2) ÷ 10",
+            "س₁ = √2 ÷ 10 ≈ 0.14142135623731", "س₂ = −√2 ÷ 10 ≈ −0.14142135623731"};
+        QTest::newRow("quadratic, a = −1") << "quadratic" << QStringList{"-1", "2", "3"} << QStringList{
+            "المعادلة: −س² + 2 س + 3 = 0", "س = (−ب ± √Δ) ÷ (2 أ) = (−2 ± √16) ÷ (−2) = 1 ± 2",
+            "−ب ÷ أ = −2 ÷ (−1) = 2 ✓"};
+        QTest::newRow("quadratic, ± ت") << "quadratic" << QStringList{"1", "0", "1"} << QStringList{
+            "المعادلة: س² + 1 = 0", "في الأعداد الحقيقية: مجموعة الحل = ∅", "س = (± 2 ت) ÷ 2 = ± ت\n"};
+        QTest::newRow("quadratic, Δ of 40 digits") << "quadratic" << QStringList{"1", "1e20", "1"} << QStringList{
+            "المعادلة: س² + 10²⁰ س + 1 = 0",
+            "= 10⁴⁰ − 4 = 9999999999999999999999999999999999999996\n",
+            "س₁ + س₂ = −10²⁰، −ب ÷ أ = −10²⁰ ✓", "س₁ × س₂ = 1، ج ÷ أ = 1 ✓"};
         QTest::newRow("quadratic, a = 0") << "quadratic" << QStringList{"0", "2", "3"} << QStringList{
             "ليست المعادلة من الدرجة الثانية", "عفواً .. لا يمكن قبول الصفر في هذه الخانة"};
         QTest::newRow("quadratic, huge") << "quadratic" << QStringList{"1e-300", "-1e10", "0"} << QStringList{
-            "س₁ = 1E+310", "س₂ = 0", "✓"};
+            "س₁ = 10³¹⁰", "س₂ = 0", "−ب ÷ أ = 10000000000 ÷ 10⁻³⁰⁰ = 10³¹⁰ ✓"};
 
         QTest::newRow("three, unique") << "three" << QStringList{"1", "1", "1", "6", "2", "1", "-1", "1", "1", "-1", "2", "5"} << QStringList{
-            "| م1 | 1 | 1 | 1 || 6 |", "م2 ← م2 − 2 × م1: 0 ، −1 ، −3 | −11", "م3 ← م3 − 1 × م1: 0 ، −2 ، 1 | −1",
+            "| م1 | 1 | 1 | 1 || 6 |", "م2 ← م2 − 2 × م1: 0 ، −1 ، −3 | −11", "م3 ← م3 − م1: 0 ، −2 ، 1 | −1",
             "م3 ← م3 − 2 × م2: 0 ، 0 ، 7 | 21", "الصورة المثلثية", "7 ع = 21، إذن ع = 3",
-            "−1 ص + (−3) × 3 = −11، إذن ص = 2", "1 س + 1 × 2 + 1 × 3 = 6، إذن س = 1",
+            "−ص − 3 × 3 = −11، إذن ص = 2", "س + 2 + 3 = 6، إذن س = 1",
             "القيم كما تظهرها النافذة: س = 1، ص = 2، ع = 3",
-            "1 × 1 + 1 × 2 + 1 × 3 = 1 + 2 + 3 = 6 ✓", "= 1 ✓", "= 5 ✓"};
+            "في المعادلة الأولى: 1 + 2 + 3 = 6 ✓", "2 × 1 + 2 − 3 = 2 + 2 − 3 = 1 ✓",
+            "1 − 2 + 2 × 3 = 1 − 2 + 6 = 5 ✓"};
         QTest::newRow("three, an exchange") << "three" << QStringList{"0", "1", "1", "5", "1", "0", "1", "4", "1", "1", "0", "3"} << QStringList{
-            "العنصر المحوري في م1 صفر، فنبدّل م1 و م2", "| م1 | 1 | 0 | 1 || 4 |", "إذن س = 1", "✓"};
+            "العنصر المحوري في م1 صفر، فنبدّل م1 وم2:", "| م1 | 1 | 0 | 1 || 4 |", "إذن س = 1", "✓"};
         QTest::newRow("three, a third") << "three" << QStringList{"3", "0", "0", "1", "0", "2", "0", "-3", "0", "0", "1", "2.5"} << QStringList{
             "إذن س = 1/3", "س ≈ .33333، ص = −1.5، ع = 2.5"};
         QTest::newRow("three, no solution") << "three" << QStringList{"1", "2", "3", "1", "4", "5", "6", "2", "7", "8", "9", "4"} << QStringList{
@@ -132,7 +190,7 @@ class TestWorking : public QObject
             "س = −1/3 + ك، ص = 2/3 − 2 ك، ع = ك لكل عدد حقيقي ك",
             "عفواً .. لهذه المعادلات عدد لا نهائي من الحلول"};
         QTest::newRow("three, two free unknowns") << "three" << QStringList{"1", "1", "1", "3", "2", "2", "2", "6", "-1", "-1", "-1", "-3"} << QStringList{
-            "س = 3 − ك − ل، ص = ك، ع = ل لكل عدد حقيقي ك و ل"};
+            "س = 3 − ك − ل، ص = ك، ع = ل لكل عددين حقيقيين ك، ل"};
         QTest::newRow("three, all zero") << "three" << QStringList(12, "0") << QStringList{
             "كل ثلاثية من الأعداد الحقيقية"};
         // clang-format on
@@ -164,25 +222,30 @@ class TestWorking : public QObject
         QTest::addColumn<QString>("arabicIndic");
         const auto Q = [](const char* text) { return testing::Q(text); };
         using working::Math;
-        QTest::newRow("a decimal") << Math::Value(Q("-2.5")) << "⁦−2.5⁩"
-                                   << "⁦−٢٫٥⁩";
-        QTest::newRow("an exponent") << Math::Value(Q("-1.5e-5")) << "⁦−1.5E-05⁩"
-                                     << "⁦−١٫٥E-٠٥⁩";
-        QTest::newRow("a fraction") << Math::Value(Q("-1/3")) << "⁦−1/3⁩"
-                                    << "⁦−١/٣⁩";
+        const QString ltr(QChar(0x200E));
+        const QString rtl(QChar(0x200F));
+        QTest::newRow("a decimal") << Math::Value(Q("-2.5")) << "−2.5"
+                                   << "−٢٫٥";
+        QTest::newRow("a small value, a × 10ⁿ")
+            << Math::Value(Q("-1.5e-5")) << "−1.5 × " + ltr + "10⁻⁵" + rtl
+            << "−١٫٥ × " + ltr + "١٠⁻⁵" + rtl;
+        QTest::newRow("a large one") << Math::Value(Q("25e30")) << "2.5 × 10³¹"
+                                     << "٢٫٥ × ١٠³¹";
+        QTest::newRow("a fraction") << Math::Value(Q("-1/3")) << "−1/3"
+                                    << "−١/٣";
         QTest::newRow("a decimal as its window shows it")
-            << Math::Decimal(Q("2/3")) << "⁦0.666666666666667⁩"
-            << "⁦٠٫٦٦٦٦٦٦٦٦٦٦٦٦٦٦٧⁩";
-        QTest::newRow("a box's own text") << Math::Shown(" -.33333") << "⁦−.33333⁩"
-                                          << "⁦−٫٣٣٣٣٣⁩";
-        QTest::newRow("a root") << Math::Root(Math::Value(Q("10"))) << "⁦√10⁩"
-                                << "⁦√١٠⁩";
-        QTest::newRow("symbol digits stay")
-            << Math::Row({Math::Subscript(Math::Symbol("س"), Math::Symbol("1")), Math::Symbol("="),
+            << Math::Decimal(Q("-2e-20")) << "−" + ltr + "2E-20" + rtl << "−" + ltr + "٢E-٢٠" + rtl;
+        QTest::newRow("a box's own text")
+            << Math::Shown(" -.33333") << "−" + ltr + ".33333" + rtl << "−" + ltr + "٫٣٣٣٣٣" + rtl;
+        QTest::newRow("a root") << Math::Root(Math::Value(Q("10"))) << "√10"
+                                << "√١٠";
+        QTest::newRow("the digits of a formula and of a name")
+            << Math::Row({Math::Subscript(Math::Symbol("س"), Math::Value(1)), Math::Symbol("="),
                           Math::Fraction(Math::Symbol("−ب"),
-                                         Math::Row({Math::Symbol("٢"), Math::Symbol("أ")}))})
-            << "س₁ = −ب ÷ (٢ أ)"
-            << "س₁ = −ب ÷ (٢ أ)";
+                                         Math::Row({Math::Value(2), Math::Symbol("أ")})),
+                          Math::Symbol("،"), Math::Symbol("م2")})
+            << "س₁ = −ب ÷ (2 أ) ، م2"
+            << "س₁ = −ب ÷ (٢ أ) ، م٢";
     }
 
     void numbersAreWrittenInTheirStyle()
@@ -195,6 +258,39 @@ class TestWorking : public QObject
         style.digits = working::NumberStyle::Digits::ArabicIndic;
         style.decimalMark = QChar(0x066B);
         QCOMPARE(working::PlainText(math, style), arabicIndic);
+    }
+
+    // An exact value is written whole at any size: out in full where that
+    // reads well, else a × 10ⁿ, a fraction of such; never in E-notation.
+    void exactValuesAtAnySize_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("a ten-thousandth") << "0.0001"
+                                          << "0.0001";
+        QTest::newRow("smaller") << "-0.000025"
+                                 << "−2.5 × 10⁻⁵";
+        QTest::newRow("18 digits") << "123456789012345678"
+                                   << "123456789012345678";
+        QTest::newRow("digits and many zeros") << "1.5e17"
+                                               << "1.5 × 10¹⁷";
+        QTest::newRow("a power of ten") << "-1e40"
+                                        << "−10⁴⁰";
+        QTest::newRow("a long decimal") << "1234567.123456789123456789123456789"
+                                        << "1234567.123456789123456789123456789";
+        QTest::newRow("a third of 10²⁰") << "-1/3e20"
+                                         << "−1 ÷ (3 × 10²⁰)";
+        QTest::newRow("10²⁰ thirds") << "1e20/3"
+                                     << "10²⁰/3";
+    }
+
+    void exactValuesAtAnySize()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, written);
+        QString text = working::PlainText(working::Math::Value(testing::Q(value.toStdString())));
+        text.remove(kLtrMark).remove(kRtlMark);
+        QCOMPARE(text, written);
     }
 
     // "Already shown" is a question of the mathematics, not of its text: a
@@ -216,29 +312,78 @@ class TestWorking : public QObject
                 Math::Determinant(Math::Value(1), Math::Value(2), Math::Value(3), Math::Value(4)));
     }
 
-    // Every number in the copied text is a left-to-right isolate, so that
-    // its minus sign and digits never move; every line opens right to left.
-    void plainTextKeepsNumbersWhole()
+    // The copied text, pasted into a right-to-left editor, reads as the
+    // window draws it: the bidirectional algorithm puts every minus sign at
+    // the right of what it negates, where reading starts, and keeps the
+    // digits of every number in their order. Written as a teacher writes:
+    // never two signs side by side (a negative divisor in parentheses), no
+    // coefficient 1, no sign in a denominator, no "÷ 1", no step that
+    // repeats the one before, and E-notation only where the window's box
+    // writes it.
+    void readsAsDrawn_data()
     {
-        const Working w = Explained(
-            "three", {"0.1", "-2", "3e-20", "1", "4", "-0.5", "6", "2", "7", "8", "9", "-3"});
-        const QString text = working::PlainText(w);
-        const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
-        for (const QString& line : lines)
-            QVERIFY2(line.startsWith(kRtlMark), qPrintable(line));
-        static const QRegularExpression isolate(QStringLiteral("\u2066([^\u2069]*)\u2069"));
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("numbers");
+        // clang-format off
+        QTest::newRow("a negative") << "first" << QStringList{"-7", "8"};
+        QTest::newRow("b negative") << "first" << QStringList{"7", "-8"};
+        QTest::newRow("both negative") << "first" << QStringList{"-7", "-8"};
+        QTest::newRow("a = −1") << "first" << QStringList{"-1", "5"};
+        QTest::newRow("a × 10ⁿ, a fraction") << "first" << QStringList{"-3", "1e20"};
+        QTest::newRow("tiny and huge") << "first" << QStringList{"1e-20", "-1e20"};
+        QTest::newRow("a box's point") << "first" << QStringList{"-3", "-.5"};
+        QTest::newRow("Cramer, a negative after an operator") << "two" << QStringList{"9", "-8", "1", "3", "9", "2"};
+        QTest::newRow("Cramer, negatives everywhere") << "two" << QStringList{"-3", "-2", "-7", "-5", "1", "-3"};
+        QTest::newRow("Cramer, coefficients −1") << "two" << QStringList{"-1", "-1", "-2", "1", "-1", "0"};
+        QTest::newRow("Cramer, parallel") << "two" << QStringList{"2", "-4", "6", "-3", "6", "-5"};
+        QTest::newRow("Cramer, the same line") << "two" << QStringList{"-2", "4", "-6", "3", "-6", "9"};
+        QTest::newRow("quadratic, a < 0") << "quadratic" << QStringList{"-1", "2", "3"};
+        QTest::newRow("quadratic, b and c < 0") << "quadratic" << QStringList{"2", "-4", "-3"};
+        QTest::newRow("quadratic, complex") << "quadratic" << QStringList{"-2", "-3", "-5"};
+        QTest::newRow("quadratic, repeated") << "quadratic" << QStringList{"-4", "4", "-1"};
+        QTest::newRow("quadratic, 40 digits") << "quadratic" << QStringList{"-1", "-1e20", "1"};
+        QTest::newRow("quadratic, tiny roots") << "quadratic" << QStringList{"1e20", "1", "-1e-20"};
+        QTest::newRow("three, negatives") << "three" << QStringList{"-1", "2", "-3", "-4", "2", "-1", "1", "1", "3", "-2", "-5", "-2.5"};
+        QTest::newRow("three, infinitely many") << "three" << QStringList{"1", "-2", "3", "-1", "-4", "5", "-6", "2", "7", "-8", "9", "-3"};
+        QTest::newRow("three, a third") << "three" << QStringList{"-3", "0", "0", "1", "0", "2", "0", "-3", "0", "0", "1", "2.5"};
+        // clang-format on
+    }
+
+    void readsAsDrawn()
+    {
+#ifndef TALMRAZ_WITH_FRIBIDI
+        QSKIP("built without GNU FriBidi");
+#else
+        QFETCH(QString, kind);
+        QFETCH(QStringList, numbers);
+        const QString text = working::PlainText(Explained(kind, numbers));
         static const QRegularExpression number(
-            QStringLiteral("^−?[0-9.]+(E[+-][0-9]+)?(/−?[0-9.]+(E[+-][0-9]+)?)?$|^√[0-9.]+$"));
-        int isolates = 0;
-        for (auto m = isolate.globalMatch(text); m.hasNext(); ++isolates) {
-            const QString inside = m.next().captured(1);
-            QVERIFY2(number.match(inside).hasMatch(), qPrintable(inside));
+            QStringLiteral("[0-9⁰¹²³⁴-⁹](?:[0-9⁰¹²³⁴-⁹⁻./]|E[+-])*"));
+        static const QRegularExpression signBeforeSomething(QStringLiteral("−[^ )]"));
+        static const QRegularExpression untaught(
+            QStringLiteral("− −|\\+ −|\\+ \\(−|−\\(|(^|[^0-9.⁰-⁹])1 [سصعكل]|/−|÷ −|÷ 1(?![0-9.])"));
+        static const QRegularExpression eNotation(QStringLiteral("[0-9]E[+-]"));
+        for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
+            QVERIFY2(line.startsWith(kRtlMark), qPrintable(line));
+            const QString visual = Visual(line);
+            QVERIFY2(!visual.contains(signBeforeSomething), qPrintable(line + "\n" + visual));
+            for (auto m = number.globalMatch(line); m.hasNext();) {
+                QString digits = m.next().captured();
+                while (digits.endsWith('.')) // a full stop
+                    digits.chop(1);
+                QVERIFY2(visual.contains(digits), qPrintable(digits + "\n" + line + "\n" + visual));
+            }
+            QString plain = line;
+            plain.remove(kLtrMark).remove(kRtlMark);
+            QVERIFY2(!plain.contains(untaught), qPrintable(plain));
+            if (!plain.contains(QStringLiteral("≈")) &&
+                !plain.contains(QStringLiteral("كما تظهرها النافذة")))
+                QVERIFY2(!plain.contains(eNotation), qPrintable(plain));
+            const QStringList sides = plain.split(QStringLiteral(" = "));
+            for (qsizetype i = 1; i < sides.size(); ++i)
+                QVERIFY2(!(sides[i] == sides[i - 1] && sides[i].contains(' ')), qPrintable(plain));
         }
-        QVERIFY(isolates > 30);
-        // Outside the isolates no digit stands beside a minus sign.
-        QString outside = text;
-        outside.remove(isolate);
-        QVERIFY(!outside.contains(QRegularExpression(QStringLiteral("[0-9]−|−[0-9]"))));
+#endif
     }
 };
 

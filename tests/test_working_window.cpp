@@ -33,7 +33,7 @@ namespace
 QString Text(const WorkingWindow* w)
 {
     QString text = PlainText(w->working());
-    for (QChar mark : {QChar(0x2066), QChar(0x2069), QChar(0x200F)})
+    for (QChar mark : {QChar(0x200E), QChar(0x200F)})
         text.remove(mark);
     return text;
 }
@@ -104,7 +104,8 @@ class TestWorkingWindow : public QObject
         Type(window->ui.Text1, QStringLiteral("x"));
         QVERIFY(testing::AnswerMessage(
             [&] { QTest::mouseClick(window->ui.Command1, Qt::LeftButton); }));
-        QVERIFY(Text(working).contains(QStringLiteral("يوجد قيمة أو أكثر غير رقمية")));
+        // The working says it grammatically; the message box keeps its words.
+        QVERIFY(Text(working).contains(QStringLiteral("توجد قيمة أو أكثر غير رقمية")));
 
         // Closed with its solver window.
         QTest::mouseClick(window->ui.Command3, Qt::LeftButton);
@@ -117,7 +118,7 @@ class TestWorkingWindow : public QObject
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("expected");
         QTest::newRow("two variables") << "Eq_V2_D1"
-                                       << "س = Δس ÷ Δ = −5/−5 = 1";
+                                       << "س = Δس ÷ Δ = −5 ÷ (−5) = 1";
         QTest::newRow("quadratic") << "Eq_V1_D2"
                                    << "س₁ = (1 + √5) ÷ 2 ≈ 1.61803398874989";
         QTest::newRow("three variables") << "frm1"
@@ -236,7 +237,7 @@ class TestWorkingWindow : public QObject
         for (const QLabel* line : working->findChildren<QLabel*>())
             names << line->accessibleName();
         const QString joined = names.join('\n');
-        const qsizetype equation = joined.indexOf(QStringLiteral("المعادلة: 4 س + (−6) = 0"));
+        const qsizetype equation = joined.indexOf(QStringLiteral("المعادلة: 4 س − 6 = 0"));
         const qsizetype check = joined.indexOf(QStringLiteral("التحقق بالتعويض"));
         QVERIFY2(equation >= 0 && check > equation, qPrintable(joined));
     }

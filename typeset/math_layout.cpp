@@ -68,8 +68,30 @@ Box LayoutRow(const std::vector<Math>& items, const Metrics& at)
     return box;
 }
 
-// The numerator over the denominator, and before the bar the fraction's
-// sign, at the left as at the left of digits.
+// `box` with a minus sign in front, at its right where reading starts.
+Box SignFirst(Box box, const Metrics& at, qreal gap = 0)
+{
+    const Box sign = LayoutText(QString(at.numbers().minus), at, Qt::RightToLeft);
+    box.add(sign, {box.width + gap, 0});
+    box.width += gap + sign.width;
+    box.ascent = std::max(box.ascent, sign.ascent);
+    box.descent = std::max(box.descent, sign.descent);
+    return box;
+}
+
+// A number: its digits left to right and, in a right-to-left row, its minus
+// sign at their right; as an exponent it keeps the sign at the left of its
+// digits, where the number it raises is read left to right.
+Box LayoutNumber(const working::Number& number, const Metrics& at, bool signFirst)
+{
+    const QString text = working::NumberText(number, at.numbers());
+    if (!signFirst || !text.startsWith(at.numbers().minus))
+        return LayoutText(text, at, Qt::LeftToRight);
+    return SignFirst(LayoutText(text.mid(1), at, Qt::LeftToRight), at);
+}
+
+// The numerator over the denominator, and in front of the bar, at its
+// right, the fraction's sign.
 Box LayoutFraction(const Math& m, const Metrics& at)
 {
     const Metrics inner = at.at(std::max(kSmallestScale, at.scale() * kFractionScale));
@@ -78,22 +100,15 @@ Box LayoutFraction(const Math& m, const Metrics& at)
     const qreal gap = at.em() * kFractionGap;
     const qreal line = at.line();
     Box box;
-    qreal barLeft = 0;
-    if (m.negative()) {
-        const Box sign = LayoutText(QString(at.numbers().minus), at, Qt::LeftToRight);
-        box.add(sign, {0, 0});
-        barLeft = sign.width + gap;
-    }
     const qreal barWidth = std::max(top.width, bottom.width) + 2 * gap;
-    box.width = barWidth + barLeft;
+    box.width = barWidth;
     box.ascent = at.axis() + line / 2 + gap + top.descent + top.ascent;
     box.descent = std::max(0.0, -at.axis() + line / 2 + gap + bottom.ascent + bottom.descent);
     const qreal barY = -at.axis();
-    box.parts.emplace_back(Rule({barLeft, barY}, {barLeft + barWidth, barY}, at));
-    box.add(top, {barLeft + (barWidth - top.width) / 2, barY - line / 2 - gap - top.descent});
-    box.add(bottom,
-            {barLeft + (barWidth - bottom.width) / 2, barY + line / 2 + gap + bottom.ascent});
-    return box;
+    box.parts.emplace_back(Rule({0, barY}, {barWidth, barY}, at));
+    box.add(top, {(barWidth - top.width) / 2, barY - line / 2 - gap - top.descent});
+    box.add(bottom, {(barWidth - bottom.width) / 2, barY + line / 2 + gap + bottom.ascent});
+    return m.negative() ? SignFirst(std::move(box), at, gap) : box;
 }
 
 // The radicand under a bar; the sign opens to the left, its hook at the
@@ -118,23 +133,36 @@ Box LayoutRoot(const Math& m, const Metrics& at)
     box.parts.emplace_back(Stroke{
         QPolygonF({point(0.0, 0.62), point(0.22, 0.5), point(0.5, 1.0), point(1.0, 0.0), {0, top}}),
         at.line() * kRadicalStroke});
-    return box;
+    return m.negative() ? SignFirst(std::move(box), at) : box;
 }
 
 // A power or a subscript: the index at the left of its base, raised by half
-// the base's ascent or lowered.
+// the base's ascent or lowered; the power of a number reads left to right
+// with it, its exponent at the right.
 Box LayoutScript(const Math& m, const Metrics& at)
 {
-    const Box base = Layout(m.items()[0], at);
-    const Box index = Layout(m.items()[1], at.at(at.scale() * kIndexScale));
+    const Math& baseMath = m.items()[0];
+    const Math& indexMath = m.items()[1];
+    const bool ofNumber = m.kind() == Math::Kind::Power && baseMath.kind() == Math::Kind::Number;
+    const Box base = ofNumber ? LayoutNumber(baseMath.number(), at, false) : Layout(baseMath, at);
+    const Metrics small = at.at(at.scale() * kIndexScale);
+    const Box index = ofNumber && indexMath.kind() == Math::Kind::Number
+                          ? LayoutNumber(indexMath.number(), small, false)
+                          : Layout(indexMath, small);
     const qreal shift = m.kind() == Math::Kind::Power ? base.ascent * kRaise : -at.em() * kLower;
+    const qreal gap = at.em() * kIndexGap;
     Box box;
-    box.width = base.width + index.width + at.em() * kIndexGap;
+    box.width = base.width + index.width + gap;
     box.ascent = std::max(base.ascent, shift + index.ascent);
     box.descent = std::max(base.descent, index.descent - shift);
-    box.add(index, {0, -shift});
-    box.add(base, {index.width + at.em() * kIndexGap, 0});
-    return box;
+    if (ofNumber) {
+        box.add(base, {0, 0});
+        box.add(index, {base.width + gap, -shift});
+    } else {
+        box.add(index, {0, -shift});
+        box.add(base, {index.width + gap, 0});
+    }
+    return m.negative() ? SignFirst(std::move(box), at) : box;
 }
 
 Box LayoutParentheses(const Math& m, const Metrics& at)
@@ -292,9 +320,9 @@ Box Layout(const Math& m, const Metrics& at)
 {
     switch (m.kind()) {
     case Math::Kind::Number:
-        return LayoutText(working::NumberText(m.number(), at.numbers()), at, Qt::LeftToRight);
+        return LayoutNumber(m.number(), at, true);
     case Math::Kind::Symbol:
-        return LayoutText(m.text(), at, Qt::RightToLeft);
+        return LayoutText(working::StyledDigits(m.text(), at.numbers()), at, Qt::RightToLeft);
     case Math::Kind::Row:
         return LayoutRow(m.items(), at);
     case Math::Kind::Fraction:

@@ -3,8 +3,10 @@
 // box. The layout reads right to left, as the windows' equations do: a row
 // places its first item at the right, a fraction stacks its parts over a
 // bar, a radical opens to the left as in the quadratic window's formula, and
-// a raised or lowered index stands at the left of its base. Numbers are set
-// left to right, so that a minus sign stays at the left of its digits.
+// a raised or lowered index stands at the left of its base, except that a
+// power of a number reads left to right with it ("10²⁰"). A number's digits
+// are set left to right, and a negative number reads sign first: its minus
+// stands at the right of its digits, as the minus of "−ب" does.
 #pragma once
 
 #include "working/number_style.h"

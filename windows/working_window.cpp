@@ -52,7 +52,7 @@ typeset::WorkingStyle StyleFor(const QPalette& palette)
 QString Spoken(const QString& plain)
 {
     QString spoken = plain;
-    for (QChar mark : {QChar(0x2066), QChar(0x2069), QChar(0x200F)})
+    for (QChar mark : {QChar(0x200E), QChar(0x200F)})
         spoken.remove(mark);
     return spoken;
 }

@@ -8,13 +8,36 @@ namespace working
 namespace
 {
 
-// The general form of the boxes, as numbers/number_text writes it.
+// Every digit of an exact decimal, in plain positional form.
+QString WrittenOut(const numbers::DecimalDigits& d)
+{
+    if (d.digits.empty())
+        return QStringLiteral("0");
+    const auto n = static_cast<long long>(d.digits.size());
+    std::string out = d.negative ? "-" : "";
+    if (d.exp10 <= 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-d.exp10), '0');
+        out += d.digits;
+    } else if (d.exp10 >= n) {
+        out += d.digits;
+        out.append(static_cast<std::size_t>(d.exp10 - n), '0');
+    } else {
+        out.append(d.digits, 0, static_cast<std::size_t>(d.exp10));
+        out += '.';
+        out.append(d.digits, static_cast<std::size_t>(d.exp10));
+    }
+    return QString::fromLatin1(out);
+}
+
+// An exact value written out; a rounded one in the general form of the
+// boxes, as numbers/number_text writes it.
 QString GeneralForm(const Number& number)
 {
     if (const auto* exact = std::get_if<numbers::Rational>(&number)) {
-        if (const auto text = numbers::ExactText(*exact, kExactDigits))
-            return *text;
-        return numbers::RealToText(*exact);
+        if (const auto digits = numbers::ExactDigits(*exact))
+            return WrittenOut(*digits);
+        return numbers::RealToText(*exact); // never a number node's value
     }
     if (const auto* rounded = std::get_if<numbers::Surd>(&number))
         return numbers::RealToText(*rounded);
@@ -31,8 +54,17 @@ QString NumberText(const Number& number, const NumberStyle& style)
     for (QChar& c : text) {
         if (c == QLatin1Char('.'))
             c = style.decimalMark;
-        else if (style.digits == NumberStyle::Digits::ArabicIndic && c.isDigit())
-            c = QChar(0x0660 + c.digitValue());
+    }
+    return StyledDigits(std::move(text), style);
+}
+
+QString StyledDigits(QString text, const NumberStyle& style)
+{
+    if (style.digits == NumberStyle::Digits::ArabicIndic) {
+        for (QChar& c : text) {
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                c = QChar(0x0660 + c.digitValue());
+        }
     }
     return text;
 }

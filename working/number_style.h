@@ -2,8 +2,10 @@
 // until it is drawn or copied; NumberText is the one place that turns it
 // into text, under a NumberStyle: the digits, the minus sign and the decimal
 // mark. The default style is the program's: Latin digits, the minus sign of
-// mathematics (U+2212) and a point. Symbols that hold digits (the 1 of س₁,
-// the ٢ of "٢ أ") are letters of the working, not numbers, and keep them.
+// mathematics (U+2212) and a point. The digits of a formula (the 4 of
+// "ب² − 4 أ ج", the 1 of س₁) are numbers too, and a name's digits (م1)
+// follow the same style through StyledDigits, so that one working never
+// shows two digit systems.
 #pragma once
 
 #include "numbers/exact.h"
@@ -16,13 +18,10 @@
 namespace working
 {
 
-// The digits of a decimal in the working: few enough to read, enough for
-// every exact value a school exercise gives.
-constexpr int kExactDigits = 30;
-
-// A number as the working holds it: an exact value (a decimal of at most
-// kExactDigits significant digits, or an integer), a value rounded as its
-// window shows it (15 digits), or a box's own text.
+// A number as the working holds it: an exact value (a decimal, written out
+// digit for digit however long; Math::Value decides when a value is better
+// written as a × 10ⁿ), a value rounded as its window shows it (15 digits),
+// or a box's own text.
 using Number = std::variant<numbers::Rational, numbers::Surd, QString>;
 
 struct NumberStyle {
@@ -36,8 +35,12 @@ struct NumberStyle {
     QChar decimalMark = QLatin1Char('.');
 };
 
-// The number written in `style`, its digits left to right: "−2.5", "1/3"
-// is two numbers, "1.5E-05".
+// The number written in `style`, its digits left to right: "−2.5",
+// "99999999999999999996"; a rounded value as its window writes it,
+// "1.5E-05". "1/3" is two numbers.
 QString NumberText(const Number& number, const NumberStyle& style = {});
+
+// The ASCII digits of a name such as م1 in the digits of `style`.
+QString StyledDigits(QString text, const NumberStyle& style = {});
 
 } // namespace working

@@ -8,35 +8,88 @@ namespace working
 namespace
 {
 
-const QChar kLeftToRightIsolate(0x2066);
-const QChar kPopIsolate(0x2069);
+const QChar kLeftToRightMark(0x200E);
 const QChar kRightToLeftMark(0x200F);
 
-QString Isolated(const QString& text)
+bool IsDigit(QChar c)
 {
-    return kLeftToRightIsolate + text + kPopIsolate;
+    return c.isDigit() || (c >= QChar(0x2070) && c <= QChar(0x2079)) || c == QChar(0x00B9) ||
+           c == QChar(0x00B2) || c == QChar(0x00B3);
 }
 
-// What needs no parentheses around it in a quotient.
+// Digits, with separators only between digits, keep their left-to-right
+// order in a right-to-left line by themselves. Anything else ("1.5E-05",
+// "10⁻²⁰", a box's ".5") is held together by a left-to-right mark before
+// it, and a right-to-left mark after it keeps the numbers that follow from
+// joining its direction.
+QString Unbroken(const QString& text)
+{
+    bool whole = !text.isEmpty() && IsDigit(text.front()) && IsDigit(text.back());
+    for (QChar c : text)
+        whole = whole && (IsDigit(c) || QStringLiteral(".,/\u066B").contains(c));
+    return whole ? text : kLeftToRightMark + text + kRightToLeftMark;
+}
+
+// A number: its sign first, outside, then its digits.
+QString Signed(const QString& text, const NumberStyle& style)
+{
+    if (text.startsWith(style.minus))
+        return style.minus + Unbroken(text.mid(1));
+    return Unbroken(text);
+}
+
+// What needs no parentheses around it in a quotient or under a root.
 bool IsSimple(const Math& m)
 {
-    return m.kind() == Math::Kind::Number || m.kind() == Math::Kind::Symbol ||
-           (m.kind() == Math::Kind::Root && IsSimple(m.items()[0]));
+    switch (m.kind()) {
+    case Math::Kind::Number:
+    case Math::Kind::Symbol:
+    case Math::Kind::Power:
+    case Math::Kind::Subscript:
+    case Math::Kind::Parentheses:
+        return true;
+    case Math::Kind::Root:
+        return IsSimple(m.items()[0]);
+    default:
+        return false;
+    }
 }
 
-// The characters of a symbol or a number, for an index written inline.
-QString Characters(const Math& m, const NumberStyle& style)
+// A whole number, or a power of ten with a positive exponent: digits only,
+// so that "a/b" of two of them stays one left-to-right unit.
+bool IsDigits(const Math& m)
 {
-    return m.kind() == Math::Kind::Number ? NumberText(m.number(), style) : m.text();
+    if (m.kind() == Math::Kind::Number)
+        return true;
+    if (m.kind() != Math::Kind::Power || m.negative() || !IsDigits(m.items()[0]) ||
+        m.items()[1].kind() != Math::Kind::Number)
+        return false;
+    const auto* exponent = std::get_if<numbers::Rational>(&m.items()[1].number());
+    return exponent && exponent->sign() > 0;
 }
 
-// An index written inline with raised or lowered digits.
-QString Index(const Math& index, const QString& digits, const NumberStyle& style)
+// An index written inline with raised or lowered digits and signs.
+QString Index(const Math& index, const QString& digits, QChar minus, const NumberStyle& style)
 {
+    const QString characters = index.kind() == Math::Kind::Number
+                                   ? NumberText(index.number(), style)
+                                   : StyledDigits(index.text(), style);
     QString written;
-    for (QChar c : Characters(index, style))
-        written += c.isDigit() ? digits[c.digitValue()] : c;
+    for (QChar c : characters)
+        written += c.isDigit() ? digits[c.digitValue()] : c == style.minus ? minus : c;
     return written;
+}
+
+QString SymbolText(const Math& symbol, const NumberStyle& style)
+{
+    QString text = StyledDigits(symbol.text(), style);
+    // A letter such as Δ would draw the numbers after it into its own
+    // left-to-right run.
+    for (QChar c : text) {
+        if (c.direction() == QChar::DirL)
+            return text + kRightToLeftMark;
+    }
+    return text;
 }
 
 } // namespace
@@ -44,11 +97,12 @@ QString Index(const Math& index, const QString& digits, const NumberStyle& style
 QString PlainText(const Math& math, const NumberStyle& style)
 {
     const auto& items = math.items();
+    const QString sign = math.negative() ? QString(style.minus) : QString();
     switch (math.kind()) {
     case Math::Kind::Number:
-        return Isolated(NumberText(math.number(), style));
+        return Signed(NumberText(math.number(), style), style);
     case Math::Kind::Symbol:
-        return math.text();
+        return SymbolText(math, style);
     case Math::Kind::Row: {
         QStringList parts;
         for (const Math& item : items)
@@ -58,29 +112,34 @@ QString PlainText(const Math& math, const NumberStyle& style)
     case Math::Kind::Fraction: {
         const Math& numerator = items[0];
         const Math& denominator = items[1];
-        const QString sign = math.negative() ? QString(style.minus) : QString();
-        if (numerator.kind() == Math::Kind::Number && denominator.kind() == Math::Kind::Number)
-            return Isolated(sign + NumberText(numerator.number(), style) + QLatin1Char('/') +
-                            NumberText(denominator.number(), style));
+        // Numbers keep "/", one left-to-right unit, numerator first.
+        if (IsDigits(numerator) && IsDigits(denominator))
+            return sign + Unbroken(PlainText(numerator, style) + QLatin1Char('/') +
+                                   PlainText(denominator, style));
         auto part = [&style](const Math& m) {
             return IsSimple(m) ? PlainText(m, style)
                                : QLatin1Char('(') + PlainText(m, style) + QLatin1Char(')');
         };
         const QString quotient = part(numerator) + QStringLiteral(" ÷ ") + part(denominator);
-        return sign.isEmpty() ? quotient : sign + QLatin1Char('(') + quotient + QLatin1Char(')');
+        if (sign.isEmpty() || IsSimple(numerator))
+            return sign + quotient;
+        return sign + QLatin1Char('(') + quotient + QLatin1Char(')');
     }
     case Math::Kind::Root: {
         const Math& radicand = items[0];
-        if (radicand.kind() == Math::Kind::Number)
-            return Isolated(QStringLiteral("√") + NumberText(radicand.number(), style));
-        if (radicand.kind() == Math::Kind::Symbol)
-            return QStringLiteral("√") + radicand.text();
-        return QStringLiteral("√(") + PlainText(radicand, style) + QLatin1Char(')');
+        if (IsSimple(radicand))
+            return sign + QStringLiteral("√") + PlainText(radicand, style);
+        return sign + QStringLiteral("√(") + PlainText(radicand, style) + QLatin1Char(')');
     }
-    case Math::Kind::Power:
-        return PlainText(items[0], style) + Index(items[1], QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹"), style);
+    case Math::Kind::Power: {
+        const QString power = PlainText(items[0], style) +
+                              Index(items[1], QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹"), QChar(0x207B), style);
+        // A number's power reads with the number, left to right.
+        return sign + (items[0].kind() == Math::Kind::Number ? Unbroken(power) : power);
+    }
     case Math::Kind::Subscript:
-        return PlainText(items[0], style) + Index(items[1], QStringLiteral("₀₁₂₃₄₅₆₇₈₉"), style);
+        return PlainText(items[0], style) +
+               Index(items[1], QStringLiteral("₀₁₂₃₄₅₆₇₈₉"), QChar(0x208B), style);
     case Math::Kind::Parentheses:
         return QLatin1Char('(') + PlainText(items[0], style) + QLatin1Char(')');
     case Math::Kind::Determinant:

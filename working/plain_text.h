@@ -1,7 +1,14 @@
-// A working as plain text that reads well when pasted: a right-to-left mark
-// opens each line, and every number and fraction is a left-to-right
-// isolate, so that neither its sign nor its digits move; the mathematics
-// keeps the order of the drawing. Numbers are written in `style`.
+// A working as plain text that reads well when pasted into a right-to-left
+// editor: the Unicode bidirectional algorithm shows it in the order of the
+// drawing, with no isolates. A right-to-left mark opens each line; a
+// negative number's minus is a neutral before its digits, so it stands at
+// their right where reading starts, as the minus of "−ب" does; digits keep
+// their own left-to-right order. Marks go only where the algorithm would
+// move something otherwise: a number that is more than digits and the
+// separators between them (".5", "1.5E-05", "10⁻²⁰") stands between a
+// left-to-right and a right-to-left mark, and a letter that reads left to
+// right (Δ) is followed by a right-to-left mark, so that the numbers after
+// it do not join its direction. Numbers are written in `style`.
 #pragma once
 
 #include "working/number_style.h"

@@ -8,7 +8,6 @@
 namespace working
 {
 
-using numbers::ExactText;
 using numbers::Rational;
 using numbers::Surd;
 
@@ -32,21 +31,52 @@ bool SameNumber(const Number& a, const Number& b)
 
 } // namespace
 
+namespace
+{
+
+// Where a value of this many digits, its first at 10^first, is written out:
+// today's plain decimals, and whole numbers with no long run of zeros.
+bool WrittenOut(long long first, std::size_t digits)
+{
+    const long long zeros = first + 1 - static_cast<long long>(digits);
+    return (first >= -4 && first < 15) || (first >= 15 && zeros <= 2);
+}
+
+Math TenTo(long long exponent, bool negative = false)
+{
+    return Math::Power(Math::Value(10), Math::Value(Rational(static_cast<long>(exponent))),
+                       negative);
+}
+
+// `written` × 10^exponent, `written` left out when it is 1.
+Math TimesTenTo(Math written, bool one, bool negative, long long exponent)
+{
+    if (one)
+        return TenTo(exponent, negative);
+    return Math::Row({std::move(written), Math::Symbol(QStringLiteral("×")), TenTo(exponent)});
+}
+
+} // namespace
+
 Math Math::Value(const Rational& value)
 {
-    if (ExactText(value, kExactDigits))
-        return Math(value);
-    const Rational numerator = value.abs().numerator();
-    const Rational denominator = value.denominator();
-    if (ExactText(numerator, kExactDigits) && ExactText(denominator, kExactDigits))
-        return Fraction(Math(numerator), Math(denominator), value.sign() < 0);
-    return Row({Symbol(QStringLiteral("≈")), Decimal(value)});
+    if (const auto d = numbers::ExactDigits(value)) {
+        if (d->digits.empty() || WrittenOut(d->exp10 - 1, d->digits.size()))
+            return Math(value);
+        // One digit before the point.
+        const Rational significand = Rational::FromDecimal(
+            d->negative, d->digits, 1 - static_cast<long long>(d->digits.size()));
+        return TimesTenTo(Math(significand), d->digits == "1", d->negative, d->exp10 - 1);
+    }
+    // A fraction of whole numbers, each written as a whole number is.
+    return Fraction(Value(value.abs().numerator()), Value(value.denominator()), value.sign() < 0);
 }
 
 Math Math::Term(const Rational& value)
 {
     Math m = Value(value);
-    return value.sign() < 0 ? Parentheses(std::move(m)) : m;
+    // "(−8)", and "(2.5 × 10²⁵)" whose × would join the operator's product.
+    return value.sign() < 0 || m.kind() == Kind::Row ? Parentheses(std::move(m)) : m;
 }
 
 Math Math::Decimal(const Surd& value)
@@ -59,9 +89,9 @@ Math Math::Shown(const QString& boxText)
     return Math(boxText.trimmed());
 }
 
-Math Math::Symbol(const QString& text)
+Math Math::Symbol(const QString& text, Role role)
 {
-    return Math(Kind::Symbol, text);
+    return Math(Kind::Symbol, text, {}, role);
 }
 
 Math Math::Row(std::vector<Math> items)
@@ -78,14 +108,18 @@ Math Math::Fraction(Math numerator, Math denominator, bool negative)
     return m;
 }
 
-Math Math::Root(Math radicand)
+Math Math::Root(Math radicand, bool negative)
 {
-    return Math(Kind::Root, {}, {std::move(radicand)});
+    Math m(Kind::Root, {}, {std::move(radicand)});
+    m.negative_ = negative;
+    return m;
 }
 
-Math Math::Power(Math base, Math exponent)
+Math Math::Power(Math base, Math exponent, bool negative)
 {
-    return Math(Kind::Power, {}, {std::move(base), std::move(exponent)});
+    Math m(Kind::Power, {}, {std::move(base), std::move(exponent)});
+    m.negative_ = negative;
+    return m;
 }
 
 Math Math::Subscript(Math base, Math index)
@@ -118,8 +152,9 @@ Math Math::Table(std::vector<std::vector<Math>> rows, int separatorBefore)
 
 bool operator==(const Math& a, const Math& b)
 {
-    if (a.kind_ != b.kind_ || a.text_ != b.text_ || a.negative_ != b.negative_ ||
-        a.columns_ != b.columns_ || a.separator_ != b.separator_ || a.items_ != b.items_)
+    if (a.kind_ != b.kind_ || a.text_ != b.text_ || a.role_ != b.role_ ||
+        a.negative_ != b.negative_ || a.columns_ != b.columns_ || a.separator_ != b.separator_ ||
+        a.items_ != b.items_)
         return false;
     return a.kind_ != Math::Kind::Number || SameNumber(*a.number_, *b.number_);
 }

@@ -6,8 +6,9 @@
 // (working/number_style.h). Widget-free.
 //
 // Mathematics reads right to left, as the equations of the windows do: the
-// first item of a row stands at the right. Inside it, each number reads left
-// to right, its minus sign at the left of its digits.
+// first item of a row stands at the right, and a negative number reads sign
+// first, its minus at the right of its digits as the minus of "−ب" is. The
+// digits of a number, and a power of ten, read left to right.
 #pragma once
 
 #include "numbers/exact.h"
@@ -29,7 +30,7 @@ class Math
     enum class Kind {
         Row,         // items, right to left
         Number,      // a value, written left to right
-        Symbol,      // a letter or a sign: س, +, =, ×, Δ
+        Symbol,      // a letter or a sign: س, +, =, ×, Δ, م1
         Fraction,    // numerator over denominator
         Root,        // the radical with its bar over the radicand
         Power,       // base and a raised exponent
@@ -39,24 +40,42 @@ class Math
         Table,       // rows of cells, the first cell at the right
     };
 
+    // What a symbol stands for, so that a notation may write it otherwise
+    // (x y z for س ص ع, a b c for أ ب ج) without the solvers knowing.
+    enum class Role {
+        Sign,        // an operator, a relation or a mark: + − × ÷ = ≈ ± √ ✓ ∅ ، |
+        Unknown,     // س ص ع, also signed: −س
+        Coefficient, // the letters of a general formula: أ ب ج, −ب
+        Parameter,   // ك ل ن, the free numbers of infinitely many solutions
+        Name,        // Δ, م1, مجموعة الحل, ت
+    };
+
     Math() = default;
 
-    // An exact value: a decimal when it has one of at most 30 significant
-    // digits, else a stacked fraction. Only a value whose fraction would
-    // need more digits than that is shown rounded, after ≈.
+    // An exact value, however large or small, never rounded: a decimal
+    // written out when it reads well so ("0.225", "99999999999999999996"),
+    // else a × 10ⁿ with a raised exponent ("2.5 × 10¹⁹", "−10²⁰"); a value
+    // that is no decimal is a stacked fraction of two whole numbers, each
+    // written so, its sign in front.
     static Math Value(const numbers::Rational& value);
-    // Value, in parentheses when negative: what follows an operator.
+    // Value, in parentheses when negative or written a × 10ⁿ: what follows
+    // an operator.
     static Math Term(const numbers::Rational& value);
     // The decimal a window shows for the value: 15 digits, once rounded.
     static Math Decimal(const numbers::Surd& value);
     // A window's own text of a number, as its box holds it.
     static Math Shown(const QString& boxText);
-    static Math Symbol(const QString& text);
+    static Math Symbol(const QString& text, Role role = Role::Sign);
     static Math Row(std::vector<Math> items);
-    // `negative` puts a minus sign at the left of the bar.
+    // `negative` puts a minus sign in front of the bar: at its right.
     static Math Fraction(Math numerator, Math denominator, bool negative = false);
-    static Math Root(Math radicand);
-    static Math Power(Math base, Math exponent);
+    // `negative` puts a minus sign in front: "−√2".
+    static Math Root(Math radicand, bool negative = false);
+    // A power of a number reads left to right with its number, its exponent
+    // at the right ("10²⁰", "5²"); of anything else its exponent stands at
+    // the left, as in the windows' "س²". `negative` puts a minus sign in
+    // front: "−10²⁰", "−س²".
+    static Math Power(Math base, Math exponent, bool negative = false);
     static Math Subscript(Math base, Math index);
     static Math Parentheses(Math inner);
     static Math Determinant(Math a, Math b, Math c, Math d);
@@ -67,9 +86,10 @@ class Math
     Kind kind() const { return kind_; }
     // A symbol's text.
     const QString& text() const { return text_; }
+    Role role() const { return role_; }
     // A number's value; only for Kind::Number.
     const working::Number& number() const { return *number_; }
-    // A fraction with its minus sign at the left of the bar.
+    // A fraction, a root or a power with a minus sign in front.
     bool negative() const { return negative_; }
     const std::vector<Math>& items() const { return items_; }
     int columns() const { return columns_; }
@@ -81,14 +101,15 @@ class Math
     friend bool operator==(const Math& a, const Math& b);
 
   private:
-    Math(Kind kind, QString text = {}, std::vector<Math> items = {})
-        : kind_(kind), text_(std::move(text)), items_(std::move(items))
+    Math(Kind kind, QString text = {}, std::vector<Math> items = {}, Role role = Role::Sign)
+        : kind_(kind), text_(std::move(text)), role_(role), items_(std::move(items))
     {
     }
     explicit Math(working::Number number) : kind_(Kind::Number), number_(std::move(number)) {}
 
     Kind kind_ = Kind::Row;
     QString text_;
+    Role role_ = Role::Sign;
     std::optional<working::Number> number_;
     std::vector<Math> items_;
     int columns_ = 0;
