@@ -95,34 +95,6 @@ Math FullPoint(const Surd& x, const Surd& y)
     return Math::Parentheses(Math::Row({Full(x), S("،"), Full(y)}));
 }
 
-// A sum as a teacher writes it: no zero terms, no coefficient 1, the sign
-// of a negative term as the operator: "2 س² − س + 3". Nothing is 0.
-Math Polynomial(const std::vector<std::pair<Rational, Math>>& terms)
-{
-    std::vector<Math> items;
-    for (const auto& [coefficient, variable] : terms) {
-        if (coefficient.isZero())
-            continue;
-        const bool hasVariable = !variable.text().isEmpty() || !variable.items().empty();
-        const bool negative = coefficient.sign() < 0;
-        if (!items.empty())
-            items.push_back(S(negative ? "−" : "+"));
-        const Rational shown = items.empty() ? coefficient : coefficient.abs();
-        if (!hasVariable) {
-            items.push_back(Math::Value(shown));
-            continue;
-        }
-        if (shown == Rational(-1))
-            items.push_back(S("−"));
-        else if (!(shown == Rational(1)))
-            items.push_back(Math::Value(shown));
-        items.push_back(variable);
-    }
-    if (items.empty())
-        items.push_back(Math::Value(0));
-    return Math::Row(std::move(items));
-}
-
 Math Squared(const Math& base)
 {
     return Math::Power(base, S("2"));

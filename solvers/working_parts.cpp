@@ -38,6 +38,32 @@ Math AsTyped(const std::vector<std::pair<Rational, Math>>& terms)
     return Math::Row(std::move(items));
 }
 
+Math Polynomial(const std::vector<std::pair<Rational, Math>>& terms)
+{
+    std::vector<Math> items;
+    for (const auto& [coefficient, variable] : terms) {
+        if (coefficient.isZero())
+            continue;
+        const bool hasVariable = !variable.text().isEmpty() || !variable.items().empty();
+        const bool negative = coefficient.sign() < 0;
+        if (!items.empty())
+            items.push_back(S(negative ? "−" : "+"));
+        const Rational shown = items.empty() ? coefficient : coefficient.abs();
+        if (!hasVariable) {
+            items.push_back(Math::Value(shown));
+            continue;
+        }
+        if (shown == Rational(-1))
+            items.push_back(S("−"));
+        else if (!(shown == Rational(1)))
+            items.push_back(Math::Value(shown));
+        items.push_back(variable);
+    }
+    if (items.empty())
+        items.push_back(Math::Value(0));
+    return Math::Row(std::move(items));
+}
+
 Math Chain(std::vector<Math> items)
 {
     std::vector<Math> row;

@@ -46,6 +46,11 @@ Math Sum(const std::vector<std::pair<Rational, Math>>& terms);
 // as typed after a plus sign, in parentheses when negative.
 Math AsTyped(const std::vector<std::pair<Rational, Math>>& terms);
 
+// The same sum as a teacher writes it: no zero terms, no coefficient 1,
+// the sign of a negative term as the operator: "2 س² − س + 3"; 0 when every
+// term is.
+Math Polynomial(const std::vector<std::pair<Rational, Math>>& terms);
+
 // A chain "first = second = ..." of equal expressions.
 Math Chain(std::vector<Math> items);
 

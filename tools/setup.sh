@@ -14,7 +14,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libgmp-dev libmpfr-dev qt6-svg-dev)
 if [ "$with_tests" = yes ]; then
   packages+=(clang libclang-rt-14-dev xvfb xauth x11-utils valgrind
-            dpkg-dev debhelper lintian autopkgtest file desktop-file-utils appstream groff-base)
+            dpkg-dev debhelper lintian autopkgtest file desktop-file-utils appstream groff-base
+            poppler-utils)
 fi
 
 missing=()
