@@ -67,7 +67,7 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
 
     auto* kindsBox = new QGroupBox(
-        QStringLiteral("المعادلات، وعدد تمارين كل نوع (1–%1)").arg(kMaxExercises), this);
+        QStringLiteral("المعادلات، وعدد تمارين كل نوع (من 1 إلى %1)").arg(kMaxExercises), this);
     auto* kindsGrid = new QGridLayout(kindsBox);
     for (EquationKind kind : kEquationKinds) {
         const auto i = std::size_t(kind);
@@ -106,9 +106,10 @@ WorksheetDialog::WorksheetDialog(QWidget* parent) : QDialog(parent)
         specialsGrid->addWidget(specials[i], int(i) / 2, int(i) % 2);
     }
     auto* shareRow = new QHBoxLayout;
-    auto* shareLabel = new QLabel(
-        QStringLiteral("نسبتها من تمارين كل نوع تقع فيه (1–%1 ٪):").arg(kMaxSpecialShare),
-        specialsBox);
+    auto* shareLabel =
+        new QLabel(QStringLiteral("نسبتها المئوية من تمارين كل نوع تقع فيه (من 1 إلى %1):")
+                       .arg(kMaxSpecialShare),
+                   specialsBox);
     share = NumberBox(specialsBox, QStringLiteral("share"),
                       QStringLiteral("نسبة الحالات الخاصة في المئة"), 2);
     shareLabel->setBuddy(share);
