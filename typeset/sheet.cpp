@@ -1,9 +1,8 @@
 #include "typeset/sheet.h"
 
-#include <QPageLayout>
-#include <QPageSize>
+#include "typeset/pdf.h"
+
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 
@@ -37,31 +36,31 @@ struct LaidItem {
 class Pages
 {
   public:
-    explicit Pages(QPdfWriter& writer) : writer_(writer) {}
+    explicit Pages(PdfDocument& document) : document_(document) {}
 
-    qreal width() const { return writer_.width(); }
-    qreal height() const { return writer_.height(); }
+    qreal width() const { return document_.device()->width(); }
+    qreal height() const { return document_.device()->height(); }
     qreal y = 0;
 
     // Starts a new page unless `needed` fits below `y`, or `y` is the top.
     void room(qreal needed)
     {
         if (y > 0 && y + needed > height()) {
-            writer_.newPage();
+            document_.newPage();
             y = 0;
         }
     }
 
   private:
-    QPdfWriter& writer_;
+    PdfDocument& document_;
 };
 
 class SheetWriter
 {
   public:
-    SheetWriter(const WorkingStyle& style, QPdfWriter& writer, QPainter& painter)
-        : style_(style), device_(&writer), painter_(painter), pages_(writer),
-          lineHeight_(QFontMetricsF(style.font, &writer).height())
+    SheetWriter(const WorkingStyle& style, PdfDocument& document, QPainter& painter)
+        : style_(style), device_(document.device()), painter_(painter), pages_(document),
+          lineHeight_(QFontMetricsF(style.font, document.device()).height())
     {
     }
 
@@ -256,16 +255,16 @@ QString ItemLabel(int number)
 
 bool WriteSheet(const Sheet& sheet, const WorkingStyle& style, QIODevice* device, QString* error)
 {
-    QPdfWriter writer(device);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    writer.setResolution(300);
-    writer.setTitle(sheet.title);
-    writer.setCreator(QStringLiteral("تلمراز"));
-    QPainter painter(&writer);
+    PdfPaper paper;
+    paper.title = sheet.title;
+    paper.creator = QStringLiteral("تلمراز");
+    const std::unique_ptr<PdfDocument> document = OpenPdf(device, paper, error);
+    if (!document)
+        return false;
+    QPainter painter(document->device());
     painter.setRenderHint(QPainter::Antialiasing);
     {
-        SheetWriter write(style, writer, painter);
+        SheetWriter write(style, *document, painter);
         write.header(sheet);
         int number = 1;
         for (const SheetPart& part : sheet.parts)
@@ -276,7 +275,7 @@ bool WriteSheet(const Sheet& sheet, const WorkingStyle& style, QIODevice* device
             *error = QStringLiteral("PDF");
         return false;
     }
-    return true;
+    return document->finish(error);
 }
 
 } // namespace typeset
