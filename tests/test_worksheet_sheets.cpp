@@ -123,6 +123,8 @@ std::vector<Word> WordsOf(const QString& pdf)
 // order (right to left), of the kinds that carry its mathematics.
 struct Item {
     int label = 0;
+    int page = 0;
+    QRectF at; // its number's place
     std::vector<QStringList> rows;
     QStringList all() const
     {
@@ -198,7 +200,7 @@ std::vector<Item> ItemsOf(const QString& pdf)
                     continue;
                 const QRegularExpressionMatch label = kLabel.match(w.text);
                 if (label.hasMatch()) {
-                    items.push_back({label.captured(1).toInt(), {}});
+                    items.push_back({label.captured(1).toInt(), page, w.box, {}});
                     current[*column] = int(items.size()) - 1;
                 } else if (current.count(*column) && kToken.match(w.text).hasMatch()) {
                     tokens[*column] << w.text;
@@ -593,6 +595,32 @@ class TestWorksheetSheets : public QObject
                      folder.filePath("fine-q.pdf"), "--key", folder.path()});
         QCOMPARE(folderKey.status, 2);
         QVERIFY2(folderKey.err.contains("مجلد"), folderKey.err.constData());
+    }
+
+    // Items two to a row where every item of their part fits in half the
+    // page, the first at the right, where reading starts; a part with a
+    // wider item (a root with its decimal) one to a row.
+    void twoColumnsWhereTheyFit()
+    {
+        QVERIFY(Talmraz(QStringList{"worksheet", "--kind", "linear=4,quadratic=3", "--answers",
+                                    "whole,surd", "--seed", "8"} +
+                        files(QStringLiteral("columns")))
+                    .status == 0);
+        const std::vector<Item> key = ItemsOf(files(QStringLiteral("columns"))[3]);
+        QCOMPARE(int(key.size()), 7);
+        const qreal right = key[0].at.right();
+        for (int i = 0; i < 4; i += 2) {
+            QCOMPARE(key[std::size_t(i)].at.right(), right);
+            QVERIFY(key[std::size_t(i + 1)].at.right() < right - 100);
+            QCOMPARE(key[std::size_t(i + 1)].at.top(), key[std::size_t(i)].at.top());
+        }
+        bool surd = false;
+        for (std::size_t i = 4; i < 7; ++i) {
+            QCOMPARE(key[i].at.right(), right);
+            QVERIFY(key[i].at.top() > key[i - 1].at.top() || key[i].page > key[i - 1].page);
+            surd = surd || key[i].all().join(' ').contains(QLatin1Char('.'));
+        }
+        QVERIFY2(surd, "no irrational root to widen the quadratics' part");
     }
 
     // -----------------------------------------------------------------------
