@@ -173,6 +173,58 @@ std::optional<QString> AskSavePath(QWidget* window, const std::vector<SaveFormat
     }
 }
 
+std::optional<QStringList> AskSavePaths(QWidget* window, const SaveFormat& format,
+                                        const QStringList& endings)
+{
+    QFileDialog dialog(window, format.dialogTitle, QDir::homePath(), format.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(format.suffix);
+    // Its question would be about the name typed, which is not written.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectFile(format.suggestedName);
+    const QString ending = QLatin1Char('.') + format.suffix;
+    for (;;) {
+        if (RunModal(dialog) != QDialog::Accepted || (window && !window->isVisible()))
+            return std::nullopt;
+        QString base = dialog.selectedFiles().value(0);
+        if (base.isEmpty())
+            return std::nullopt;
+        if (base.endsWith(ending, Qt::CaseInsensitive))
+            base.chop(ending.size());
+        for (const QString& end : endings) {
+            if (base.endsWith(end)) {
+                base.chop(end.size());
+                break;
+            }
+        }
+        QStringList paths;
+        QStringList existing;
+        for (const QString& end : endings) {
+            paths << base + end + ending;
+            const QFileInfo file(paths.last());
+            if (file.exists() || file.isSymLink())
+                existing << Named(paths.last());
+        }
+        if (existing.isEmpty())
+            return paths;
+        const QString question =
+            existing.size() == 1 ? QStringLiteral("الملف ") + existing.first() +
+                                       QStringLiteral(" موجود. هل تريد استبداله؟")
+            : existing.size() == 2
+                ? QStringLiteral("الملفان ") + existing.join(QStringLiteral(" و")) +
+                      QStringLiteral(" موجودان. هل تريد استبدالهما؟")
+                : QStringLiteral("الملفات ") + existing.join(QStringLiteral(" و")) +
+                      QStringLiteral(" موجودة. هل تريد استبدالها؟");
+        const int answer = ShowMessage(question, style::Question, format.messageTitle);
+        if (window && !window->isVisible())
+            return std::nullopt; // closed behind the question
+        if (answer == IDYES)
+            return paths;
+        dialog.selectFile(QFileInfo(base).fileName());
+    }
+}
+
 bool SaveFile(QWidget* window, const SaveFormat& format, const Writer& write)
 {
     const std::optional<QString> path = AskSavePath(window, format);

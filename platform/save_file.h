@@ -19,6 +19,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -49,6 +50,15 @@ std::optional<QString> AskSavePath(QWidget* window, const SaveFormat& format);
 // the one picked in the dialog.
 std::optional<QString> AskSavePath(QWidget* window, const std::vector<SaveFormat>& formats,
                                    std::size_t* chosen);
+
+// One dialog for files saved together, such as a worksheet and its key:
+// the name typed, less the format's suffix and any of `endings` it ends
+// with, then each ending and the suffix ("ورقة" gives "ورقة-أسئلة.pdf" and
+// "ورقة-حل.pdf"). The dialog asks nothing of its own; when any of the files
+// exists, one question names each, and "لا" goes back to the dialog. Nothing
+// when the student cancelled or `window` closed meanwhile.
+std::optional<QStringList> AskSavePaths(QWidget* window, const SaveFormat& format,
+                                        const QStringList& endings);
 
 // Writes `path` as described above; on failure `error` says why.
 bool WriteFile(const QString& path, const Writer& write, QString* error);

@@ -2,9 +2,12 @@
 
 #include "platform/layout.h"
 #include "windows/working_window.h"
+#include "windows/worksheet_files.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageLogContext>
+#include <QRandomGenerator>
 #include <QWidget>
 
 #include <cstdio>
@@ -71,16 +74,40 @@ int RunSolve(const SolveCommand& command)
     return output.status;
 }
 
-int RunWorksheet(const WorksheetCommand& command)
+int RunWorksheet(WorksheetCommand command)
 {
+    if (!command.numberGiven)
+        command.settings.number =
+            QRandomGenerator::system()->bounded(1u, solvers::kMaxSheetNumber + 1);
     const auto made = solvers::MakeWorksheet(command.settings);
     if (const auto* problem = std::get_if<solvers::WorksheetProblem>(&made)) {
         Put(stderr, ErrorLine(problem->arabic) + ErrorLine(problem->english));
         return kRefused;
     }
-    Put(stderr, ErrorLine(QStringLiteral("لا تكتب هذه النسخة ملفات أوراق التمارين بعد.")) +
-                    ErrorLine(QStringLiteral("this build does not write worksheet files yet.")));
-    return kRefused;
+    // Fonts need an application object; the offscreen platform gives one
+    // without any display.
+    qInstallMessageHandler(KeepQtFailuresOnly);
+    int argc = 3;
+    char name[] = "talmraz";
+    char option[] = "-platform";
+    char platformName[] = "offscreen";
+    char* argv[] = {name, option, platformName, nullptr};
+    QGuiApplication app(argc, argv);
+    const windows::SheetSet sheets =
+        windows::SheetsOf(std::get<std::vector<solvers::Exercise>>(made), command.settings.number,
+                          command.workedKey, command.methods);
+    QString error;
+    if (!windows::WriteSheets(sheets, command.questions, command.key, &error)) {
+        Put(stderr, ErrorLine(QStringLiteral("تعذّر حفظ الملف: ") + error));
+        return kRefused;
+    }
+    // A number chosen here is the only way to make the same sheet again.
+    if (!command.numberGiven &&
+        !Put(stdout, QByteArray::number(command.settings.number).append('\n'))) {
+        Put(stderr, ErrorLine(QStringLiteral("cannot write to standard output")));
+        return kRefused;
+    }
+    return kSolved;
 }
 
 } // namespace

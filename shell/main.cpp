@@ -8,6 +8,7 @@
 #include "windows/eq_v1_d2.h"
 #include "windows/eq_v2_d1.h"
 #include "windows/frm1.h"
+#include "windows/worksheet_dialog.h"
 
 #include <QStringList>
 
@@ -32,7 +33,7 @@ QString AboutText()
     return text;
 }
 
-main::main() : Window(6495, 4350)
+main::main() : Window(6495, 5130)
 {
     ui.setupUi(this);
     finishLayout();
@@ -45,6 +46,7 @@ main::main() : Window(6495, 4350)
     connect(ui.Command6, &QPushButton::clicked, this, &main::Command6_Click);
     connect(ui.Command4, &QPushButton::clicked, this, &main::Command4_Click);
     connect(ui.Command5, &QPushButton::clicked, this, &main::Command5_Click);
+    connect(ui.Command7, &QPushButton::clicked, this, &main::Command7_Click);
     ui.Command1->setFocus();
 }
 
@@ -87,6 +89,13 @@ void main::Command5_Click()
     if (ShowMessage(QStringLiteral("هل ترغب في الخروج من البرنامج ؟"), style::Question,
                     QStringLiteral(" ")) == IDYES)
         EndProgram();
+}
+
+// Created only now: the menu shows without it.
+void main::Command7_Click()
+{
+    WorksheetDialog dialog(this);
+    RunModal(dialog);
 }
 
 } // namespace shell

@@ -27,6 +27,7 @@ class main : public platform::Window
     void Command6_Click(); // "معادلات الدرجة الأولى بثلاثة متغيرات": opens frm1
     void Command4_Click(); // "حول البرنامج": the about box
     void Command5_Click(); // "الخروج من البرنامج": asks, then ends the program
+    void Command7_Click(); // "أوراق التمارين": the worksheet dialog
 
     Ui::main ui;
 };

@@ -97,34 +97,6 @@ Math FullPoint(const Surd& x, const Surd& y)
     return Math::Parentheses(Math::Row({Full(x), S("،"), Full(y)}));
 }
 
-// A sum as a teacher writes it: no zero terms, no coefficient 1, the sign
-// of a negative term as the operator: "2 س² − س + 3". Nothing is 0.
-Math Polynomial(const std::vector<std::pair<Rational, Math>>& terms)
-{
-    std::vector<Math> items;
-    for (const auto& [coefficient, variable] : terms) {
-        if (coefficient.isZero())
-            continue;
-        const bool hasVariable = !variable.text().isEmpty() || !variable.items().empty();
-        const bool negative = coefficient.sign() < 0;
-        if (!items.empty())
-            items.push_back(S(negative ? "−" : "+"));
-        const Rational shown = items.empty() ? coefficient : coefficient.abs();
-        if (!hasVariable) {
-            items.push_back(Math::Value(shown));
-            continue;
-        }
-        if (shown == Rational(-1))
-            items.push_back(S("−"));
-        else if (!(shown == Rational(1)))
-            items.push_back(Math::Value(shown));
-        items.push_back(variable);
-    }
-    if (items.empty())
-        items.push_back(Math::Value(0));
-    return Math::Row(std::move(items));
-}
-
 Math Squared(const Math& base)
 {
     return Math::Power(base, S("2"));
@@ -143,7 +115,7 @@ Curve Function(const Rational& a, const Rational& b, const Rational& c)
     } else {
         curve.a = a, curve.b = b, curve.c = c;
     }
-    curve.equation = Chain({Y(), Polynomial({{a, Squared(X())}, {b, X()}, {c, {}}})});
+    curve.equation = Chain({Y(), Sum({{a, Squared(X())}, {b, X()}, {c, {}}})});
     return curve;
 }
 
@@ -152,7 +124,7 @@ Curve LineOf(const Rational& a, const Rational& b, const Rational& c)
 {
     Curve curve;
     curve.a = a, curve.b = b, curve.c = c;
-    curve.equation = Chain({Polynomial({{a, X()}, {b, Y()}}), Math::Value(c)});
+    curve.equation = Chain({Sum({{a, X()}, {b, Y()}}), Math::Value(c)});
     return curve;
 }
 

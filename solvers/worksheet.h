@@ -33,7 +33,10 @@
 #include "solvers/kinds.h"
 #include "solvers/quadratic.h"
 
+#include "working/working.h"
+
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -128,6 +131,21 @@ inline constexpr AnswerKind kAnswerKinds[] = {AnswerKind::Whole, AnswerKind::Fra
                                               AnswerKind::Decimal, AnswerKind::Surd};
 inline constexpr Special kSpecials[] = {Special::NoSolution, Special::InfinitelyMany,
                                         Special::RepeatedRoot, Special::NoRealRoot};
+// The sheets' words: what the questions sheet asks before the exercises of a
+// kind ("حل كل معادلة مما يأتي:"), the exercise as a teacher writes it (one
+// line for each equation: no coefficient 1, no zero term, the sign of a
+// negative term as its operator), and the key's answer: the exact values,
+// each irrational one with the decimal its window shows, or why there is no
+// single answer.
+QString Instruction(EquationKind kind);
+std::vector<working::Line> QuestionLines(const Exercise& exercise);
+std::vector<working::Line> AnswerLines(const Exercise& exercise);
+// The exercise's numbers as the command line takes them, and its full
+// worked solution by `method` (one of MethodsOf(kind) that is available, or
+// DefaultMethod), solved again from those texts.
+QStringList NumberTexts(const Exercise& exercise);
+working::Working WorkedSolution(const Exercise& exercise, Method method);
+
 // Whether an exercise of the kind can have such answers, or such a case.
 bool Fits(EquationKind kind, AnswerKind answers);
 bool Fits(EquationKind kind, Special special);

@@ -68,3 +68,9 @@ target_compile_definitions(test_solve_command PRIVATE TALMRAZ_BINARY="$<TARGET_F
   LOCK_PROBE="$<TARGET_FILE:lock_probe>" TALMRAZ_VERSION="${PROJECT_VERSION}")
 talmraz_add_gui_test(test_graph_window test_graph_window.cpp)
 talmraz_add_gui_test(test_practice_window test_practice_window.cpp)
+
+# Worksheets made by the command line without a display, read back with
+# pdftotext, and the dialog that makes them.
+talmraz_add_gui_test(test_worksheet_sheets test_worksheet_sheets.cpp)
+add_dependencies(test_worksheet_sheets talmraz)
+target_compile_definitions(test_worksheet_sheets PRIVATE TALMRAZ_BINARY="$<TARGET_FILE:talmraz>")

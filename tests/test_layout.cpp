@@ -76,18 +76,19 @@ const std::vector<Layout>& layouts()
 {
     // clang-format off
     static const std::vector<Layout> all = {
-        {"main", "تلمراز", QSize(433, 290),
+        {"main", "تلمراز", QSize(433, 342),
          {
           {"Image1", Kind::Picture, "banner", {88, 0, 250, 75}, "", "", ""},
-          {"Frame1", Kind::Frame, "", {8, 80, 417, 201}, "", "", ""},
+          {"Frame1", Kind::Frame, "", {8, 80, 417, 253}, "", "", ""},
           {"Command1", Kind::Button, "معادلات الدرجة الأولى بمتغير واحد", {224, 32, 185, 41}, "", "", ""},
           {"Command2", Kind::Button, "معادلات الدرجة الأولى بمتغيرين", {8, 32, 185, 41}, "", "", ""},
           {"Command6", Kind::Button, "معادلات الدرجة الأولى بثلاثة متغيرات", {224, 84, 185, 41}, "", "", ""},
           {"Command3", Kind::Button, "معادلات الدرجة الثانية بمتغير واحد", {8, 84, 185, 41}, "", "", ""},
           {"Command4", Kind::Button, "حول البرنامج", {224, 136, 185, 41}, "", "", ""},
           {"Command5", Kind::Button, "الخروج من البرنامج", {8, 136, 185, 41}, "", "", ""},
+          {"Command7", Kind::Button, "أوراق التمارين", {116, 188, 185, 41}, "", "", ""},
          },
-         {"Command1", "Command2", "Command6", "Command3", "Command4", "Command5"}},
+         {"Command1", "Command2", "Command6", "Command3", "Command4", "Command5", "Command7"}},
         {"Eq_V1_D1", "حل معادلة من الدرجة الأولى", QSize(348, 288),
          {
           {"Label5", Kind::Label, "حل معادلة من الدرجة الأولى", {20, -1, 303, 50}, "Noto Naskh Arabic,21.75,bold", "", ""},

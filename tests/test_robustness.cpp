@@ -16,6 +16,7 @@
 #include "windows/graph_window.h"
 #include "windows/practice_window.h"
 #include "windows/working_window.h"
+#include "windows/worksheet_dialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -429,6 +430,8 @@ class TestRobustness : public QObject
         QTest::newRow("about box") << 4;
         QTest::newRow("exit question answered No") << 5;
         QTest::newRow("frm1 open") << 6;
+        QTest::newRow("worksheet dialog open") << 7;
+        QTest::newRow("worksheet save dialog open") << 8;
     }
 
     void menuClosedWhileItsHandlerWaits()
@@ -446,6 +449,19 @@ class TestRobustness : public QObject
                 three->close();
             });
             QTest::mouseClick(menu->ui.Command6, Qt::LeftButton);
+        } else if (button >= 7) {
+            int shown = 0;
+            testing::HandleModals([&] { QTest::mouseClick(menu->ui.Command7, Qt::LeftButton); },
+                                  [&](QWidget* modal) {
+                                      ++shown;
+                                      auto* sheet = qobject_cast<windows::WorksheetDialog*>(modal);
+                                      if (sheet && button == 8)
+                                          QMetaObject::invokeMethod(sheet->createButton, "click",
+                                                                    Qt::QueuedConnection);
+                                      else
+                                          menu->close();
+                                  });
+            QCOMPARE(shown, button - 6);
         } else {
             QAbstractButton* b = button == 4 ? menu->ui.Command4 : menu->ui.Command5;
             const auto seen =

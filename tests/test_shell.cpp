@@ -148,7 +148,7 @@ class TestShell : public QObject
             for (const auto& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n')) {
                 const QRegularExpressionMatch m = window.match(line);
                 if (m.hasMatch())
-                    ++(m.captured(1) == QLatin1String("433x290") ? menus : boxes);
+                    ++(m.captured(1) == QLatin1String("433x342") ? menus : boxes);
             }
             return menus + boxes >= kCopies;
         };
@@ -204,13 +204,14 @@ class TestShell : public QObject
         shell::main* menu = openMenu();
         QVERIFY(menu);
         QCOMPARE(menu->windowTitle(), QStringLiteral("تلمراز"));
-        QCOMPARE(menu->size(), QSize(433, 290));
+        QCOMPARE(menu->size(), QSize(433, 342));
         QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
         QVERIFY(!menu->ui.Image1->pixmap().isNull());
         QCOMPARE(QApplication::focusWidget(), menu->ui.Command1);
 
         const QList<QWidget*> order = {menu->ui.Command2, menu->ui.Command6, menu->ui.Command3,
-                                       menu->ui.Command4, menu->ui.Command5, menu->ui.Command1};
+                                       menu->ui.Command4, menu->ui.Command5, menu->ui.Command7,
+                                       menu->ui.Command1};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

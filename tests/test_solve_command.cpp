@@ -312,6 +312,15 @@ class TestSolveCommand : public QObject
         const QStringList solve = {"solve", "linear", "4", "-6"};
         const QTemporaryDir folder;
         const QStringList pdf = solve + QStringList{"--pdf", folder.filePath("solved.pdf")};
+        const QStringList sheet = {"worksheet",
+                                   "--kind",
+                                   "linear=2",
+                                   "--seed",
+                                   "1",
+                                   "--questions",
+                                   folder.filePath("q.pdf"),
+                                   "--key",
+                                   folder.filePath("k.pdf")};
 
         QProcess windows;
         QProcessEnvironment offscreen = QProcessEnvironment::systemEnvironment();
@@ -320,7 +329,7 @@ class TestSolveCommand : public QObject
         windows.start(QStringLiteral(TALMRAZ_BINARY), {});
         QVERIFY(windows.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(testing::AbstractNameBound(name), kWaitMs);
-        for (const QStringList& command : {solve, pdf}) {
+        for (const QStringList& command : {solve, pdf, sheet}) {
             const Run run = Talmraz(command);
             QCOMPARE(run.status, 0);
             QCOMPARE(run.err, QByteArray());
@@ -336,7 +345,7 @@ class TestSolveCommand : public QObject
             {QStringLiteral("--squat"), QString::fromStdString(name), QStringLiteral("--silent")});
         QVERIFY(squatter.waitForReadyRead(kWaitMs));
         QCOMPARE(squatter.readLine().trimmed(), QByteArray("bound"));
-        for (const QStringList& command : {solve, pdf}) {
+        for (const QStringList& command : {solve, pdf, sheet}) {
             const Run run = Talmraz(command);
             QCOMPARE(run.status, 0);
             QCOMPARE(run.err, QByteArray());

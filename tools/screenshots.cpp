@@ -20,10 +20,13 @@
 #include "windows/graph_window.h"
 #include "windows/practice_window.h"
 #include "windows/working_window.h"
+#include "windows/worksheet_dialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -121,6 +124,19 @@ void renderAll()
 {
     auto* menu = OpenWindow<shell::main>(Show::Modeless);
     save(menu, QStringLiteral("main"));
+    {
+        // The worksheet dialog with a teacher's choices, its number fixed.
+        WorksheetDialog sheet(menu);
+        sheet.kinds[2]->setChecked(true);
+        sheet.counts[2]->setText(QStringLiteral("8"));
+        sheet.answers[3]->setChecked(true);
+        sheet.specials[3]->setChecked(true);
+        sheet.number->setText(QStringLiteral("4711"));
+        sheet.show();
+        QCoreApplication::processEvents();
+        save(&sheet, QStringLiteral("worksheets"));
+        sheet.close();
+    }
     saveMessage([menu] { menu->Command4_Click(); }, QStringLiteral("about"));
     saveMessage([menu] { menu->Command5_Click(); }, QStringLiteral("exit-question"),
                 QStringLiteral("لا"));

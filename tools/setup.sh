@@ -15,7 +15,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
 if [ "$with_tests" = yes ]; then
   packages+=(clang libclang-rt-14-dev xvfb xauth x11-utils valgrind
             dpkg-dev debhelper lintian autopkgtest file desktop-file-utils appstream groff-base
-            libfribidi-dev)
+            libfribidi-dev poppler-utils)
 fi
 
 missing=()

@@ -1,5 +1,6 @@
 #include "typeset/pdf.h"
 
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -9,6 +10,51 @@ namespace typeset
 {
 
 using working::Line;
+
+namespace
+{
+
+class WriterDocument : public PdfDocument
+{
+  public:
+    WriterDocument(QIODevice* out, const PdfPaper& paper) : writer_(out)
+    {
+        writer_.setPageSize(QPageSize(QSizeF(paper.width, paper.height), QPageSize::Point));
+        writer_.setPageMargins(QMarginsF(paper.margin, paper.margin, paper.margin, paper.margin),
+                               QPageLayout::Point);
+        writer_.setResolution(paper.resolution);
+        writer_.setTitle(paper.title);
+        writer_.setCreator(paper.creator);
+    }
+
+    QPaintDevice* device() override { return &writer_; }
+    void newPage() override { writer_.newPage(); }
+    // Qt's writer ends the document when the painter on it ends.
+    bool finish(QString* error) override
+    {
+        if (writer_.paintingActive()) {
+            if (error)
+                *error = QStringLiteral("PDF");
+            return false;
+        }
+        return true;
+    }
+
+  private:
+    QPdfWriter writer_;
+};
+
+} // namespace
+
+std::unique_ptr<PdfDocument> OpenPdf(QIODevice* device, const PdfPaper& paper, QString* error)
+{
+    if (!device || !device->isWritable()) {
+        if (error)
+            *error = device ? device->errorString() : QStringLiteral("PDF");
+        return nullptr;
+    }
+    return std::make_unique<WriterDocument>(device, paper);
+}
 
 bool WritePdf(const working::Working& working, const QString& title, const WorkingStyle& style,
               QIODevice* device, QString* error)

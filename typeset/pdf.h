@@ -1,16 +1,25 @@
 // A working as PDF pages: A4, Arabic shaped, right to left, each line as
-// the window draws it.
+// the window draws it; and the PDF document that any other page is painted
+// on with QPainter (a worksheet, its key).
 #pragma once
 
 #include "typeset/line_layout.h"
+#include "typeset/pdf_document.h"
 #include "working/working.h"
 
 #include <QString>
+
+#include <memory>
 
 class QIODevice;
 
 namespace typeset
 {
+
+// A PDF document on `paper`, written to `device`; nothing, with the reason
+// in `error`, when the device cannot be written.
+std::unique_ptr<PdfDocument> OpenPdf(QIODevice* device, const PdfPaper& paper,
+                                     QString* error = nullptr);
 
 // Writes `working` to `device` under the heading `title`, which also names
 // the document; on failure says why in `error`.
