@@ -286,7 +286,7 @@ class TestGraph : public QObject
         QTest::newRow("line") << "first" << QStringList{"4", "-6"} << QStringList{"ص = 4 س − 6"}
                               << false;
         QTest::newRow("line with coefficient −1 through the origin")
-            << "first" << QStringList{"-1", "0"} << QStringList{"ص = − س"} << false;
+            << "first" << QStringList{"-1", "0"} << QStringList{"ص = −س"} << false;
         QTest::newRow("crossing lines") << "two" << QStringList{"3", "2", "7", "5", "-1", "3"}
                                         << QStringList{"3 س + 2 ص = 7", "5 س − ص = 3"} << false;
         QTest::newRow("a vertical line") << "two" << QStringList{"2", "0", "5", "1", "-1", "0"}
@@ -301,7 +301,7 @@ class TestGraph : public QObject
         QTest::newRow("parabola") << "quadratic" << QStringList{"2", "-4", "-3"}
                                   << QStringList{"ص = 2 س² − 4 س − 3"} << false;
         QTest::newRow("parabola without a middle term")
-            << "quadratic" << QStringList{"-1", "0", "0.5"} << QStringList{"ص = − س² + 0.5"}
+            << "quadratic" << QStringList{"-1", "0", "0.5"} << QStringList{"ص = −س² + 0.5"}
             << false;
     }
 

@@ -34,7 +34,7 @@ namespace
 
 QString Spoken(QString text)
 {
-    for (QChar mark : {QChar(0x2066), QChar(0x2069), QChar(0x200F)})
+    for (QChar mark : {QChar(0x2066), QChar(0x2069), QChar(0x200E), QChar(0x200F)})
         text.remove(mark);
     return text;
 }

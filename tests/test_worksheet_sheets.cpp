@@ -175,12 +175,21 @@ std::vector<Item> ItemsOf(const QString& pdf)
             std::sort(row.begin(), row.end(),
                       [](const Word& a, const Word& b) { return a.box.right() > b.box.right(); });
             // A number's minus sign that the reader took for a word of
-            // its own: it touches the digits at their left.
+            // its own: it touches the digits, at their right where the
+            // row reads right to left (the sign read first), else at
+            // their left.
             for (std::size_t i = 1; i < row.size(); ++i) {
-                if (row[i].text == kMinus && row[i - 1].text.front().isDigit() &&
-                    row[i - 1].box.left() - row[i].box.right() < 2) {
-                    row[i - 1].text.prepend(kMinus);
-                    row[i - 1].box = row[i - 1].box.united(row[i].box);
+                Word& before = row[i - 1];
+                Word& after = row[i];
+                const bool touching = before.box.left() - after.box.right() < 2;
+                if (touching && before.text == kMinus && after.text.front().isDigit()) {
+                    after.text.prepend(kMinus);
+                    after.box = after.box.united(before.box);
+                    row.erase(row.begin() + qsizetype(i - 1));
+                    --i;
+                } else if (touching && after.text == kMinus && before.text.front().isDigit()) {
+                    before.text.prepend(kMinus);
+                    before.box = before.box.united(after.box);
                     row.erase(row.begin() + qsizetype(i));
                     --i;
                 }
