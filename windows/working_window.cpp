@@ -58,8 +58,9 @@ QString Spoken(const QString& plain)
 }
 
 // One line of the working on screen: a label, so that screen readers take
-// its text. It is laid out when first measured or drawn, and again when the
-// colours or the font change.
+// its text. It wraps to the label's width; it is laid out when first
+// measured or drawn at a width, and again when the colours or the font
+// change.
 class LineLabel : public QLabel
 {
   public:
@@ -68,51 +69,85 @@ class LineLabel : public QLabel
         setText(Spoken(PlainText(line)));
         setAccessibleName(text());
         setTextInteractionFlags(Qt::NoTextInteraction);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
     }
 
+    // On one row.
     QSize sizeHint() const override
     {
-        const typeset::LineLayout& layout = laidOut();
-        const int indent = line_.style == Line::Style::Aside ? 24 : 0;
-        return {static_cast<int>(std::ceil(layout.width())) + indent + 16,
-                static_cast<int>(std::ceil(layout.height())) + 6};
+        const typeset::LineLayout& layout = laidOut(typeset::kUnbounded);
+        return {static_cast<int>(std::ceil(layout.width() + margin())),
+                static_cast<int>(std::ceil(layout.height())) + kPad};
     }
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override
+    {
+        const int width =
+            static_cast<int>(std::ceil(laidOut(typeset::kUnbounded).minimumWidth() + margin()));
+        return {width, heightForWidth(width)};
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        return static_cast<int>(std::ceil(laidOut(width - margin()).height())) + kPad;
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        qreal right = width() - 8;
+        qreal right = width() - kSide;
         if (line_.style == Line::Style::Aside) {
             // Set apart: a rule at the right and an indent.
             p.setPen(QPen(StyleFor(palette()).aside, 2));
             p.drawLine(QPointF(right - 2, 2), QPointF(right - 2, height() - 2));
-            right -= 24;
+            right -= kAsideIndent;
         }
-        laidOut().paint(p, right, 3);
+        laidOut(width() - margin()).paint(p, right, kPad / 2);
     }
 
     void changeEvent(QEvent* event) override
     {
         if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
-            layout_.reset();
+            natural_.reset();
+            wrapped_.reset();
             updateGeometry();
         }
         QLabel::changeEvent(event);
     }
 
   private:
-    const typeset::LineLayout& laidOut() const
+    static constexpr int kSide = 8;
+    static constexpr int kAsideIndent = 24;
+    static constexpr int kPad = 6;
+
+    // The label's width beside the line's own.
+    qreal margin() const
     {
-        if (!layout_)
-            layout_.emplace(line_, StyleFor(palette()), this);
-        return *layout_;
+        return 2 * kSide + (line_.style == Line::Style::Aside ? kAsideIndent : 0);
+    }
+
+    const typeset::LineLayout& laidOut(qreal width) const
+    {
+        if (width == typeset::kUnbounded) {
+            if (!natural_)
+                natural_.emplace(line_, StyleFor(palette()), this);
+            return *natural_;
+        }
+        // Wider than the line on one row: that row.
+        const typeset::LineLayout& natural = laidOut(typeset::kUnbounded);
+        if (width >= natural.width())
+            return natural;
+        if (!wrapped_ || wrapped_->first != width)
+            wrapped_.emplace(width, typeset::LineLayout(line_, StyleFor(palette()), this, width));
+        return wrapped_->second;
     }
 
     Line line_;
-    mutable std::optional<typeset::LineLayout> layout_;
+    mutable std::optional<typeset::LineLayout> natural_;
+    mutable std::optional<std::pair<qreal, typeset::LineLayout>> wrapped_;
 };
 
 } // namespace
@@ -183,13 +218,17 @@ void WorkingWindow::rebuild()
 
 void WorkingWindow::fitToContent()
 {
-    // As tall as the lines need, within most of the screen.
-    const QSize content = page_->sizeHint() + QSize(48, 72);
+    // As wide as the longest line, within most of the screen; as tall as
+    // the lines need at that width. On a small screen the room is the
+    // limit, even below the smallest size that is otherwise kept.
+    const QSize frame(48, 72);
     QSize room(1024, 768);
     if (const QScreen* s = screen())
         room = s->availableGeometry().size() * 0.85;
-    resize(std::clamp(content.width(), 480, room.width()),
-           std::clamp(content.height(), 320, room.height()));
+    const int width = std::clamp(page_->sizeHint().width() + frame.width(),
+                                 std::min(480, room.width()), room.width());
+    const int height = page_->heightForWidth(width - frame.width()) + frame.height();
+    resize(width, std::clamp(height, std::min(320, room.height()), room.height()));
 }
 
 void WorkingWindow::copy() const
