@@ -1,16 +1,28 @@
-// A working as PDF pages: A4, Arabic shaped, right to left, each line as
-// the window draws it.
+// A working as PDF pages: A4, each line as the window draws it, wrapped to
+// the page's width, continued on the next page when the page is full; and
+// the PDF document that any other page is painted on with QPainter (a graph,
+// a worksheet), written by the PDF module, loaded the first time a PDF is
+// written.
 #pragma once
 
 #include "typeset/line_layout.h"
+#include "typeset/pdf_document.h"
 #include "working/working.h"
 
 #include <QString>
+
+#include <memory>
 
 class QIODevice;
 
 namespace typeset
 {
+
+// A PDF document on `paper`, written to `device`; nothing, with the reason
+// in `error`, when the PDF module cannot be loaded or the device cannot be
+// written.
+std::unique_ptr<PdfDocument> OpenPdf(QIODevice* device, const PdfPaper& paper,
+                                     QString* error = nullptr);
 
 // Writes `working` to `device` under the heading `title`, which also names
 // the document; on failure says why in `error`.
