@@ -3,7 +3,6 @@
 #include "working/plain_text.h"
 
 #include <QFontMetricsF>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <deque>
@@ -47,9 +46,13 @@ struct Atom {
     Box box;
     qreal space = 0;
     Break breakBefore = kAnywhere;
-    // Words, which may themselves break at their spaces.
-    std::optional<QString> words;
     bool relation = false;
+    // A word of a sentence: the sentence's number in the line, and where
+    // the word starts and ends in it. The words of a sentence on one row
+    // are set as one run again.
+    int sentence = -1;
+    qsizetype start = 0;
+    qsizetype end = 0;
 };
 
 bool IsSymbol(const Math& m, std::initializer_list<const char*> texts)
@@ -83,7 +86,7 @@ class Atoms
 {
   public:
     Atoms(const QFont& font, const QPaintDevice* device, const working::NumberStyle& numbers)
-        : font_(font), device_(device), metrics_(font, device), math_(font, device, numbers),
+        : font_(font), metrics_(font, device), math_(font, device, numbers),
           space_(metrics_.horizontalAdvance(QLatin1Char(' ')))
     {
     }
@@ -100,24 +103,47 @@ class Atoms
         glyphs.descent = metrics_.descent();
         Atom atom;
         atom.box = Box::Of(std::move(glyphs));
-        atom.words = text;
         return atom;
     }
 
-    // The atoms of a line, in reading order.
-    std::vector<Atom> of(const Line& line) const
+    // The atoms of a line, in reading order; its sentences in `sentences`.
+    std::vector<Atom> of(const Line& line, std::vector<QString>& sentences) const
     {
         std::vector<Atom> atoms;
         bool afterClause = false;
         for (const Line::Piece& piece : line.pieces) {
             const bool first = atoms.empty();
             if (const auto* text = std::get_if<QString>(&piece)) {
-                Atom atom = words(*text);
                 const bool punctuation = working::StartsWithPunctuation(*text);
-                atom.space = first || punctuation ? 0 : space_;
-                atom.breakBefore = punctuation ? kAnywhere : afterClause ? kClause : kWord;
-                afterClause = text->endsWith(QLatin1Char(':')) || text->endsWith(QChar(0x060C));
-                atoms.push_back(std::move(atom));
+                const int sentence = static_cast<int>(sentences.size());
+                sentences.push_back(*text);
+                bool firstWord = true;
+                for (qsizetype at = 0; at < text->size();) {
+                    if (text->at(at).isSpace()) {
+                        ++at;
+                        continue;
+                    }
+                    qsizetype end = at;
+                    while (end < text->size() && !text->at(end).isSpace())
+                        ++end;
+                    Atom atom = words(text->mid(at, end - at));
+                    atom.sentence = sentence;
+                    atom.start = at;
+                    atom.end = end;
+                    if (firstWord) {
+                        atom.space = first || punctuation ? 0 : space_;
+                        atom.breakBefore = punctuation ? kAnywhere : afterClause ? kClause : kWord;
+                    } else {
+                        atom.space = space_;
+                        atom.breakBefore = afterClause ? kClause : kWord;
+                    }
+                    const QChar last = text->at(end - 1);
+                    afterClause =
+                        last == QLatin1Char(':') || last == QChar(0x060C) || last == QChar(0x061B);
+                    atoms.push_back(std::move(atom));
+                    firstWord = false;
+                    at = end;
+                }
                 continue;
             }
             std::vector<const Math*> items;
@@ -145,47 +171,6 @@ class Atoms
         return atoms;
     }
 
-    // The head of `text` that fits in `room`, broken between words, and
-    // the rest; nothing when not even its first word fits.
-    std::optional<std::pair<Atom, Atom>> split(const Atom& atom, qreal room) const
-    {
-        const QString& text = *atom.words;
-        QTextLayout layout(text, font_, device_);
-        QTextOption option;
-        option.setTextDirection(Qt::RightToLeft);
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(std::max<qreal>(room, 0));
-        layout.endLayout();
-        const int length = line.textLength();
-        if (length <= 0 || length >= text.size() || line.naturalTextWidth() > room)
-            return std::nullopt;
-        const QString head = text.left(length).trimmed();
-        const QString tail = text.mid(length).trimmed();
-        if (head.isEmpty() || tail.isEmpty())
-            return std::nullopt;
-        Atom first = words(head);
-        first.space = atom.space;
-        first.breakBefore = atom.breakBefore;
-        Atom rest = words(tail);
-        rest.space = space_;
-        rest.breakBefore = kWord;
-        return std::make_pair(std::move(first), std::move(rest));
-    }
-
-    // The widest part of `atom` that never breaks.
-    qreal narrowest(const Atom& atom) const
-    {
-        if (!atom.words)
-            return atom.box.width;
-        qreal widest = 0;
-        for (const QString& word : atom.words->split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            widest = std::max(widest, metrics_.horizontalAdvance(word));
-        return widest;
-    }
-
     // The room between continued rows and a row's start: a fixed part of
     // the line's height.
     qreal indent() const { return metrics_.height() * 1.5; }
@@ -193,7 +178,6 @@ class Atoms
 
   private:
     QFont font_;
-    const QPaintDevice* device_;
     QFontMetricsF metrics_;
     Metrics math_;
     qreal space_;
@@ -208,18 +192,22 @@ qreal WidthOf(const std::vector<Atom>& row, std::size_t end)
 }
 
 // Where to end a full row: at its best place to break that leaves it at
-// least half full, the latest of those; else before the piece that does
-// not fit.
-std::size_t BreakAt(const std::vector<Atom>& row, const Atom& next, qreal room)
+// least half full and does not leave a short end (an "= 1" alone) to the
+// next row, the latest of those; else before the piece that does not fit.
+// `rest` is the width of the line after `next`.
+std::size_t BreakAt(const std::vector<Atom>& row, const Atom& next, qreal rest, qreal room)
 {
     std::size_t best = row.size();
     int bestRank = -1;
-    for (std::size_t k = 1; k <= row.size(); ++k) {
+    qreal tail = next.box.width + rest;
+    for (std::size_t k = row.size(); k >= 1; --k) {
         const Break b = k < row.size() ? row[k].breakBefore : next.breakBefore;
-        if (WidthOf(row, k) >= room / 2 && static_cast<int>(b) >= bestRank) {
-            bestRank = static_cast<int>(b);
+        const int rank = static_cast<int>(b) - (tail < room / 4 ? 10 : 0);
+        if (WidthOf(row, k) >= room / 2 && rank > bestRank) {
+            bestRank = rank;
             best = k;
         }
+        tail += (k < row.size() ? row[k].space : next.space) + row[k - 1].box.width;
     }
     return best;
 }
@@ -240,9 +228,12 @@ LineLayout::LineLayout(const Line& line, const WorkingStyle& style, const QPaint
     : ink_(style.ink(line.style)), check_(style.check)
 {
     const Atoms atoms(StyledFont(style.font, line.style), device, style.numbers);
+    std::vector<QString> sentences;
     std::deque<Atom> queue;
-    for (Atom& atom : atoms.of(line)) {
-        minimumWidth_ = std::max(minimumWidth_, atoms.narrowest(atom));
+    qreal rest = 0;
+    for (Atom& atom : atoms.of(line, sentences)) {
+        minimumWidth_ = std::max(minimumWidth_, atom.box.width);
+        rest += atom.space + atom.box.width;
         queue.push_back(std::move(atom));
     }
     // A continued row leaves its indent free and still holds the widest
@@ -277,45 +268,51 @@ LineLayout::LineLayout(const Line& line, const WorkingStyle& style, const QPaint
         Atom& next = queue.front();
         const qreal used = WidthOf(row, row.size());
         const qreal add = (row.empty() ? 0 : next.space) + next.box.width;
-        if (used + add <= room() + 1e-6) {
+        if (used + add <= room() + 1e-6 || row.empty()) {
+            // What does not fit even alone stands alone and overflows.
+            rest -= next.space + next.box.width;
             row.push_back(std::move(next));
             queue.pop_front();
             continue;
         }
-        if (next.words) {
-            if (auto parts = atoms.split(next, room() - used - (row.empty() ? 0 : next.space))) {
-                queue.pop_front();
-                row.push_back(std::move(parts->first));
-                queue.push_front(std::move(parts->second));
-                endRow();
-                continue;
-            }
-        }
-        if (row.empty()) {
-            // Wider than the row: it stands alone and overflows.
-            row.push_back(std::move(next));
-            queue.pop_front();
-            endRow();
-            continue;
-        }
-        const std::size_t k = BreakAt(row, next, room());
-        for (std::size_t i = row.size(); i > k; --i)
+        const std::size_t k = BreakAt(row, next, rest - next.space - next.box.width, room());
+        for (std::size_t i = row.size(); i > k; --i) {
+            rest += row[i - 1].space + row[i - 1].box.width;
             queue.push_front(std::move(row[i - 1]));
+        }
         row.resize(k);
         endRow();
     }
-    if (rows.back().empty())
-        rows.pop_back();
     rows_ = static_cast<int>(rows.size());
+
+    // The words of a sentence that share a row, one run again: the whole
+    // sentence when it is whole.
+    for (auto& row : rows) {
+        std::vector<Atom> joined;
+        for (Atom& a : row) {
+            if (!joined.empty() && a.sentence >= 0 && joined.back().sentence == a.sentence) {
+                Atom& run = joined.back();
+                const QString& text = sentences[static_cast<std::size_t>(a.sentence)];
+                const QString words = text.mid(run.start, a.end - run.start);
+                Atom merged = atoms.words(words == text.trimmed() ? text : words);
+                merged.space = run.space;
+                merged.breakBefore = run.breakBefore;
+                merged.sentence = run.sentence;
+                merged.start = run.start;
+                merged.end = a.end;
+                run = std::move(merged);
+            } else {
+                joined.push_back(std::move(a));
+            }
+        }
+        row = std::move(joined);
+    }
 
     // Placed: the first row at the right, the others indented; each row's
     // first piece at its right end.
     const QFontMetricsF& fm = atoms.metrics();
-    std::vector<qreal> widths;
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        widths.push_back(WidthOf(rows[r], rows[r].size()));
-        box_.width = std::max(box_.width, widths.back() + (r ? indent : 0));
-    }
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        box_.width = std::max(box_.width, WidthOf(rows[r], rows[r].size()) + (r ? indent : 0));
     qreal baseline = 0;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         qreal ascent = fm.ascent();

@@ -81,11 +81,13 @@ class LineLabel : public QLabel
         return {static_cast<int>(std::ceil(layout.width() + margin())),
                 static_cast<int>(std::ceil(layout.height())) + kPad};
     }
+    // As narrow as its widest piece that never breaks; its height comes
+    // from heightForWidth.
     QSize minimumSizeHint() const override
     {
-        const int width =
-            static_cast<int>(std::ceil(laidOut(typeset::kUnbounded).minimumWidth() + margin()));
-        return {width, heightForWidth(width)};
+        const typeset::LineLayout& layout = laidOut(typeset::kUnbounded);
+        return {static_cast<int>(std::ceil(layout.minimumWidth() + margin())),
+                static_cast<int>(std::ceil(layout.height())) + kPad};
     }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override
