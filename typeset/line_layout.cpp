@@ -158,7 +158,10 @@ class Atoms
                     atom.breakBefore = afterClause ? kClause : kWord;
                 } else {
                     atom.space = gap;
-                    atom.breakBefore = atom.relation                               ? kChain
+                    // A relation keeps what follows it on its row ("= ≈ 3",
+                    // "= −2") unless nothing else fits.
+                    atom.breakBefore = IsRelation(*items[i - 1])                   ? kAnywhere
+                                       : atom.relation                             ? kChain
                                        : IsSymbol(*items[i - 1], {"،"})            ? kClause
                                        : IsSymbol(*items[i], {"+", "−", "±", "|"}) ? kTerm
                                        : IsSymbol(*items[i], {"×", "÷"})           ? kFactor
@@ -232,14 +235,14 @@ LineLayout::LineLayout(const Line& line, const WorkingStyle& style, const QPaint
     std::deque<Atom> queue;
     qreal rest = 0;
     for (Atom& atom : atoms.of(line, sentences)) {
-        minimumWidth_ = std::max(minimumWidth_, atom.box.width);
         rest += atom.space + atom.box.width;
         queue.push_back(std::move(atom));
     }
-    // A continued row leaves its indent free and still holds the widest
-    // piece.
+    // The first piece starts the first row; any other may start a
+    // continued row, which leaves its indent free.
     const qreal fixedIndent = atoms.indent();
-    minimumWidth_ = std::max(minimumWidth_ + fixedIndent, minimumWidth_ * 1.5);
+    for (std::size_t i = 0; i < queue.size(); ++i)
+        minimumWidth_ = std::max(minimumWidth_, queue[i].box.width + (i ? fixedIndent : 0));
 
     // Greedily, row by row.
     std::vector<std::vector<Atom>> rows(1);
@@ -248,18 +251,23 @@ LineLayout::LineLayout(const Line& line, const WorkingStyle& style, const QPaint
     auto endRow = [&] {
         if (rows.size() == 1) {
             // Continued rows start under the first "=" of a chain, as on
-            // the board, when it stands near enough to the start.
+            // the board, when it stands near enough to the start and the
+            // widest piece still to come fits beside it.
+            qreal widest = 0;
+            for (const Atom& a : queue)
+                widest = std::max(widest, a.box.width);
             indent = fixedIndent;
             const auto& first = rows.front();
             for (std::size_t i = 1; i < first.size(); ++i) {
                 if (first[i].relation) {
                     const qreal at = WidthOf(first, i) + first[i].space + first[i].box.width;
-                    if (at <= width / 3)
-                        indent = at - first[i].box.width;
+                    const qreal under = at - first[i].box.width;
+                    if (at <= width / 3 && under + widest <= width)
+                        indent = under;
                     break;
                 }
             }
-            indent = std::min(indent, width / 3);
+            indent = std::max<qreal>(0, std::min(indent, width - widest));
         }
         rows.emplace_back();
     };

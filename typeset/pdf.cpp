@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 namespace typeset
 {
@@ -30,10 +31,6 @@ OpenPdfDocument LoadModule(QString* error)
         *error = module.errorString();
     return open;
 }
-
-// The smallest a line is ever drawn: a piece that never breaks and is wider
-// than the page is drawn smaller, down to this size of its words.
-constexpr qreal kSmallestPoints = 10;
 
 } // namespace
 
@@ -67,16 +64,23 @@ bool WritePdf(const working::Working& working, const QString& title, const Worki
         // of an inch in all.
         const qreal asideIndent = paper.resolution / 4.0;
         const qreal rule = paper.resolution / 48.0;
-        const qreal points = style.font.pointSizeF();
-        const qreal smallest = points > kSmallestPoints ? kSmallestPoints / points : 1;
         qreal y = 0;
         auto place = [&](const Line& line) {
             const bool aside = line.style == Line::Style::Aside;
             const qreal width = pageWidth - (aside ? asideIndent : 0);
-            const LineLayout layout(line, style, page, width);
-            const qreal scale =
-                layout.width() > width ? std::max(width / layout.width(), smallest) : 1;
-            const qreal height = layout.height() * scale;
+            std::optional<LineLayout> layout(std::in_place, line, style, page, width);
+            qreal scale = 1;
+            if (layout->width() > width) {
+                // Lines wrap rather than shrink; only a line with a piece
+                // that never breaks (a table, a long fraction) and is wider
+                // than the page is drawn smaller, as large as the page
+                // allows: a number cut off at the edge would be a wrong
+                // number. Its other pieces wrap again to the room it gives.
+                scale = width / layout->width();
+                layout.emplace(line, style, page, width / scale);
+                scale = std::min(scale, width / layout->width());
+            }
+            const qreal height = layout->height() * scale;
             if (y > 0 && y + height > pageHeight) {
                 document->newPage();
                 y = 0;
@@ -89,7 +93,7 @@ bool WritePdf(const working::Working& working, const QString& title, const Worki
                                  QPointF(pageWidth - rule / 2, height));
             }
             painter.scale(scale, scale);
-            layout.paint(painter, width / scale, 0);
+            layout->paint(painter, width / scale, 0);
             painter.restore();
             y += height + QFontMetricsF(style.font, page).height() * 0.25;
         };
