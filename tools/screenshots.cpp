@@ -230,6 +230,12 @@ void renderAll()
     typeRows(QString(QStringLiteral("1 2 3 1 4 5 6 2 7 8 9 3")).split(QLatin1Char(' ')));
     saveSteps(
         three, [three] { three->Command4_Click(); }, QStringLiteral("frm1-steps-infinitely-many"));
+    // Long numbers: lines wrapped to the window.
+    typeRows(QString(QStringLiteral("123456789.123 -987654321.77 5555555.5 1234567.89 -2.5 "
+                                    "77777777.1 -3.25 9 0.125 -4 99999.99 -7"))
+                 .split(QLatin1Char(' ')));
+    saveSteps(
+        three, [three] { three->Command4_Click(); }, QStringLiteral("frm1-steps-long"));
     saveMessage(
         [three, typeRows] {
             typeRows(QString(QStringLiteral("1 2 3 1 4 5 6 2 7 8 9 3")).split(QLatin1Char(' ')));

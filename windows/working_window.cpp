@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace windows
@@ -58,8 +59,10 @@ QString Spoken(const QString& plain)
 }
 
 // One line of the working on screen: a label, so that screen readers take
-// its text. It wraps to the label's width; it is laid out when first
-// measured or drawn at a width, and again when the colours or the font
+// its text. It wraps to the label's width, or to the part of it in view
+// when a piece that never breaks (a wide table) makes the page wider than
+// the window: only that piece then needs the scroll bar. It is laid out when
+// first measured or drawn at a width, and again when the colours or the font
 // change.
 class LineLabel : public QLabel
 {
@@ -92,7 +95,17 @@ class LineLabel : public QLabel
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override
     {
-        return static_cast<int>(std::ceil(laidOut(width - margin()).height())) + kPad;
+        return static_cast<int>(std::ceil(laidOut(wrapped(width)).height())) + kPad;
+    }
+
+    // The width in view, which the line wraps to when the label is wider.
+    void setViewWidth(int width)
+    {
+        if (width == view_)
+            return;
+        view_ = width;
+        updateGeometry();
+        update();
     }
 
   protected:
@@ -107,7 +120,7 @@ class LineLabel : public QLabel
             p.drawLine(QPointF(right - 2, 2), QPointF(right - 2, height() - 2));
             right -= kAsideIndent;
         }
-        laidOut(width() - margin()).paint(p, right, kPad / 2);
+        laidOut(wrapped(width())).paint(p, right, kPad / 2);
     }
 
     void changeEvent(QEvent* event) override
@@ -131,6 +144,9 @@ class LineLabel : public QLabel
         return 2 * kSide + (line_.style == Line::Style::Aside ? kAsideIndent : 0);
     }
 
+    // The width the line wraps to in a label `width` wide.
+    qreal wrapped(int width) const { return std::min(width, view_) - margin(); }
+
     const typeset::LineLayout& laidOut(qreal width) const
     {
         if (width == typeset::kUnbounded) {
@@ -148,8 +164,40 @@ class LineLabel : public QLabel
     }
 
     Line line_;
+    int view_ = std::numeric_limits<int>::max();
     mutable std::optional<typeset::LineLayout> natural_;
     mutable std::optional<std::pair<qreal, typeset::LineLayout>> wrapped_;
+};
+
+// Tells the lines the width of the page in view whenever it changes.
+class ViewWidth : public QObject
+{
+  public:
+    ViewWidth(QScrollArea* area, QVBoxLayout* lines) : QObject(area), area_(area), lines_(lines)
+    {
+        area->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            apply();
+        return false;
+    }
+
+    void apply() const
+    {
+        const QMargins margins = lines_->contentsMargins();
+        const int width = area_->viewport()->width() - margins.left() - margins.right();
+        for (int i = 0; i < lines_->count(); ++i) {
+            if (auto* line = dynamic_cast<LineLabel*>(lines_->itemAt(i)->widget()))
+                line->setViewWidth(width);
+        }
+    }
+
+  private:
+    QScrollArea* area_;
+    QVBoxLayout* lines_;
 };
 
 } // namespace
@@ -174,6 +222,7 @@ WorkingWindow::WorkingWindow(QWidget* owner)
     lines_ = new QVBoxLayout(page_);
     lines_->setSpacing(2);
     area->setWidget(page_);
+    view_ = new ViewWidth(area, lines_);
 
     auto* copy = new QPushButton(QStringLiteral("نسخ"), this);
     auto* save = new QPushButton(QStringLiteral("حفظ PDF"), this);
@@ -216,6 +265,7 @@ void WorkingWindow::rebuild()
     for (const Line& line : working_.lines)
         lines_->addWidget(new LineLabel(line, page_));
     lines_->addStretch();
+    static_cast<ViewWidth*>(view_)->apply();
 }
 
 void WorkingWindow::fitToContent()

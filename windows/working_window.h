@@ -46,6 +46,8 @@ class WorkingWindow : public QWidget
     Working working_;
     QWidget* page_ = nullptr;
     QVBoxLayout* lines_ = nullptr;
+    // Tells the lines the width in view.
+    QObject* view_ = nullptr;
 };
 
 // Opens the worked solution of `owner` with `working`, or brings the open
