@@ -80,6 +80,30 @@ class TestWorkingWindow : public QObject
   private Q_SLOTS:
     void cleanup() { testing::CloseAllWindows(); }
 
+    // The PDF writer, with Pango and cairo, is loaded by the first save and
+    // not before: the menu, a solver and its worked solution open without
+    // it. First of the tests, before any of them saves.
+    void pdfWriterLoadsOnTheFirstSave()
+    {
+        const auto loaded = [](const char* name) {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+        };
+        auto* menu = OpenWindow<shell::main>(Show::Modeless);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        auto* window = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
+        Type(window->ui.Text1, QStringLiteral("4"));
+        Type(window->ui.Text2, QStringLiteral("-6"));
+        QTest::mouseClick(window->ui.Command4, Qt::LeftButton);
+        WorkingWindow* working = OpenWorking(window);
+        QVERIFY(QTest::qWaitForWindowExposed(working));
+        for (const char* library : {"talmraz_pdf", "libpango", "libcairo"})
+            QVERIFY2(!loaded(library), library);
+        QTemporaryDir folder;
+        QVERIFY(working->savePdf(folder.filePath(QStringLiteral("steps.pdf"))));
+        QVERIFY(loaded("talmraz_pdf"));
+    }
+
     void opensForTheBoxesAndFollowsEachSolve()
     {
         auto* window = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
