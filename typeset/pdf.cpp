@@ -17,7 +17,7 @@ namespace
 {
 
 // The module folder lies beside the program's own folder, as installed
-// (bin/ and lib/…/talmraz/) and as built (each program one folder down).
+// (bin/ and lib/talmraz/) and as built (each program one folder down).
 OpenPdfDocument LoadModule(QString* error)
 {
     static OpenPdfDocument open = nullptr;
