@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -316,6 +317,32 @@ class TestWorkingWindow : public QObject
                                                         .arg(view)));
         }
         QVERIFY(wrapped > 0);
+    }
+
+    // Opened, the window is as tall as its lines need at its width, within
+    // the screen: no scroll bar below that, no empty band under the lines.
+    void opensAsTallAsItsLines_data()
+    {
+        QTest::addColumn<Working>("working");
+        QTest::newRow("one variable") << testing::Explained("first", {"3", "1"});
+        QTest::newRow("quadratic, long decimals")
+            << testing::Explained("quadratic", {"1.2345", "-9.8765", "-5.5555"});
+    }
+
+    void opensAsTallAsItsLines()
+    {
+        QFETCH(Working, working);
+        auto* solver = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
+        WorkingWindow* window = ShowWorking(solver, working);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const auto* area = window->findChild<QScrollArea*>();
+        const int lines = area->widget()->heightForWidth(area->widget()->width());
+        const int room = window->screen()->availableGeometry().height() * 85 / 100;
+        if (window->height() < room)
+            QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+        QVERIFY2(
+            window->height() <= std::max(320, lines + 72 + 8),
+            qPrintable(QStringLiteral("%1 tall for %2 of lines").arg(window->height()).arg(lines)));
     }
 
     // A screen reader reads the lines in order, each as its plain text.

@@ -169,6 +169,8 @@ class LineLabel : public QLabel
     mutable std::optional<std::pair<qreal, typeset::LineLayout>> wrapped_;
 };
 
+} // namespace
+
 // Tells the lines the width of the page in view whenever it changes.
 class ViewWidth : public QObject
 {
@@ -181,14 +183,15 @@ class ViewWidth : public QObject
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Resize)
-            apply();
+            apply(area_->viewport()->width());
         return false;
     }
 
-    void apply() const
+    // The lines in a view `view` wide.
+    void apply(int view) const
     {
         const QMargins margins = lines_->contentsMargins();
-        const int width = area_->viewport()->width() - margins.left() - margins.right();
+        const int width = view - margins.left() - margins.right();
         for (int i = 0; i < lines_->count(); ++i) {
             if (auto* line = dynamic_cast<LineLabel*>(lines_->itemAt(i)->widget()))
                 line->setViewWidth(width);
@@ -199,8 +202,6 @@ class ViewWidth : public QObject
     QScrollArea* area_;
     QVBoxLayout* lines_;
 };
-
-} // namespace
 
 WorkingWindow::WorkingWindow(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -222,6 +223,7 @@ WorkingWindow::WorkingWindow(QWidget* owner)
     lines_ = new QVBoxLayout(page_);
     lines_->setSpacing(2);
     area->setWidget(page_);
+    area_ = area;
     view_ = new ViewWidth(area, lines_);
 
     auto* copy = new QPushButton(QStringLiteral("نسخ"), this);
@@ -265,7 +267,7 @@ void WorkingWindow::rebuild()
     for (const Line& line : working_.lines)
         lines_->addWidget(new LineLabel(line, page_));
     lines_->addStretch();
-    static_cast<ViewWidth*>(view_)->apply();
+    view_->apply(area_->viewport()->width());
 }
 
 void WorkingWindow::fitToContent()
@@ -279,6 +281,9 @@ void WorkingWindow::fitToContent()
         room = s->availableGeometry().size() * 0.85;
     const int width = std::clamp(page_->sizeHint().width() + frame.width(),
                                  std::min(480, room.width()), room.width());
+    // The lines wrap to the view the window will have, not to the one it
+    // has before it is shown.
+    view_->apply(width - frame.width());
     const int height = page_->heightForWidth(width - frame.width()) + frame.height();
     resize(width, std::clamp(height, std::min(320, room.height()), room.height()));
 }

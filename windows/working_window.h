@@ -12,10 +12,13 @@
 #include <QWidget>
 
 class QIODevice;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace windows
 {
+
+class ViewWidth;
 
 using working::Line;
 using working::Working;
@@ -46,8 +49,9 @@ class WorkingWindow : public QWidget
     Working working_;
     QWidget* page_ = nullptr;
     QVBoxLayout* lines_ = nullptr;
+    QScrollArea* area_ = nullptr;
     // Tells the lines the width in view.
-    QObject* view_ = nullptr;
+    ViewWidth* view_ = nullptr;
 };
 
 // Opens the worked solution of `owner` with `working`, or brings the open
