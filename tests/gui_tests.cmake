@@ -60,6 +60,12 @@ endif()
 talmraz_add_gui_test(test_robustness test_robustness.cpp)
 talmraz_add_gui_test(test_working_window test_working_window.cpp)
 talmraz_add_gui_test(test_save_file test_save_file.cpp)
+# Its lines wrap to the window at the screen scales 1.5 and 2 as well.
+foreach(scale 1.5 2)
+  add_test(NAME test_working_window_${scale}x COMMAND test_working_window wrapsToTheWindow)
+  set_tests_properties(test_working_window_${scale}x PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_BINARY_DIR}/large_screen.json;QT_SCALE_FACTOR=${scale}")
+endforeach()
 
 # The command line, started for real without a display, against the windows.
 talmraz_add_gui_test(test_solve_command test_solve_command.cpp)

@@ -2,18 +2,28 @@
 // a fraction's bar spans its parts with the numerator above it, an index
 // stands at the left of its base, no two runs of text overlap, and a box
 // holds everything it draws; and the lines of the typical worked solutions
-// keep their sizes. Laid out for an offscreen image, no widget involved.
+// keep their sizes. A long line wraps within its width at a teacher's
+// places, every piece drawn once. Laid out for an offscreen image, no widget
+// involved. The PDF of a working: its words extract whole, line by line, a
+// long working goes on to the next page and nothing leaves the page.
 #include "tests/support/exact_literal.h"
 #include "tests/support/explained.h"
 #include "typeset/line_layout.h"
 #include "typeset/math_layout.h"
+#include "typeset/pdf.h"
+#include "working/plain_text.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 using testing::Q;
 using typeset::Box;
@@ -281,10 +291,148 @@ std::vector<Line> TypicalLines(const QString& window)
     return lines;
 }
 
+const typeset::WorkingStyle& Style()
+{
+    static const typeset::WorkingStyle style{WorkingFont(), Qt::black, Qt::red,
+                                             Qt::blue,      Qt::green, {}};
+    return style;
+}
+
+// The characters a layout draws, spaces aside, sorted: the same for a line
+// however it wraps.
+QString Drawn(const Box& box)
+{
+    QString all;
+    for (const Glyphs& g : RunsOf(box))
+        all += g.text;
+    all.remove(QLatin1Char(' '));
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+// The text of the first piece of each row, from the right: runs grouped
+// into rows where their heights overlap.
+QStringList RowStarts(const Box& box)
+{
+    auto runs = RunsOf(box);
+    std::sort(runs.begin(), runs.end(),
+              [](const Glyphs& a, const Glyphs& b) { return a.rect().top() < b.rect().top(); });
+    QStringList starts;
+    qreal bottom = -1e9;
+    qreal right = -1e9;
+    for (const Glyphs& g : runs) {
+        if (g.rect().top() >= bottom - kSlack) {
+            starts << QString();
+            right = -1e9;
+        }
+        bottom = std::max(bottom, g.rect().bottom());
+        if (g.rect().right() > right) {
+            right = g.rect().right();
+            starts.back() = g.text;
+        }
+    }
+    return starts;
+}
+
+// A sum of `terms` long decimals: 1234.5 س + 2345.25 س − …
+Math LongSum(int terms)
+{
+    std::vector<Math> items;
+    for (int i = 0; i < terms; ++i) {
+        if (i)
+            items.push_back(S(i % 2 ? "+" : "−"));
+        items.push_back(Math::Value(Q(std::to_string(1234 + 1111 * i) + ".25")));
+        items.push_back(S("س"));
+    }
+    return Math::Row(std::move(items));
+}
+
+// The words pdftotext reads in a PDF, line by line, in Unicode NFKC and
+// without the direction marks it adds; nothing when it cannot be run.
+std::optional<QStringList> PdfLines(const QString& path, const QStringList& options = {})
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        return std::nullopt;
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), options + QStringList{path, QStringLiteral("-")});
+    pdftotext.waitForFinished(30000);
+    QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression marks(QStringLiteral("[\\x{202A}-\\x{202E}]"));
+    text.remove(marks);
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        lines << line.normalized(QString::NormalizationForm_KC).simplified();
+    return lines;
+}
+
+// The letters of a line in their order: without the spaces and vowel
+// marks a reader of a PDF may place differently ("عفوًا" for "عفواً").
+QString Letters(const QString& text)
+{
+    QString letters;
+    for (const QChar c : text) {
+        if (!c.isSpace() && c.category() != QChar::Mark_NonSpacing)
+            letters += c;
+    }
+    return letters;
+}
+
+// A word pdftotext finds on a page, and where, in points.
+struct PdfWord {
+    QString text;
+    QRectF box;
+    int page;
+};
+
+std::vector<PdfWord> PdfWords(const QString& path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    pdftotext.waitForFinished(30000);
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression page(QStringLiteral("<page "));
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    int pageNumber = 0;
+    qsizetype at = 0;
+    for (auto m = word.globalMatch(html); m.hasNext();) {
+        const auto match = m.next();
+        pageNumber += int(html.mid(at, match.capturedStart() - at).count(page));
+        at = match.capturedStart();
+        words.push_back(
+            {match.captured(5),
+             QRectF(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                    QPointF(match.captured(3).toDouble(), match.captured(4).toDouble())),
+             pageNumber});
+    }
+    return words;
+}
+
+// A4 in points, and the printable part inside its 15 mm margins.
+const QRectF kPrintable(42.52, 42.52, 595.28 - 2 * 42.52, 841.89 - 2 * 42.52);
+
+// The working written as a PDF at `path`, under its own title.
+bool WriteWorkingPdf(const Working& w, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QString error;
+    const bool written = typeset::WritePdf(w, w.title, Style(), &file, &error);
+    if (!written)
+        qWarning() << error;
+    return written;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Check)
 Q_DECLARE_METATYPE(std::vector<Size>)
+Q_DECLARE_METATYPE(working::Line)
+Q_DECLARE_METATYPE(working::Working)
 
 class TestTypeset : public QObject
 {
@@ -454,6 +602,271 @@ class TestTypeset : public QObject
                                     .arg(sizes[i].width, 0, 'f', 6)
                                     .arg(sizes[i].height, 0, 'f', 6)));
         }
+    }
+
+    // Every line of long workings, wrapped to narrower and narrower widths
+    // down to the narrowest it allows: within the width, nothing cut,
+    // dropped, repeated or overlapping.
+    void wrappedLinesKeepEveryPiece_data()
+    {
+        QTest::addColumn<Working>("working");
+        QTest::newRow("one variable, long decimals")
+            << testing::Explained("first", {"-1234567.891234567", "98765432.123456789"});
+        QTest::newRow("two variables, long decimals") << testing::Explained(
+            "two", {"1234567.89", "-9876543.21", "5555555.5", "-2.25", "77777777.125", "-3.5"});
+        QTest::newRow("quadratic, long decimals") << testing::Explained(
+            "quadratic", {"1.23456789012345", "-9.87654321098765", "-5.5555555555555"});
+        QTest::newRow("three variables, long fractions") << testing::Explained(
+            "three", {"123456789.123", "-987654321.77", "5555555.5", "1234567.89", "-2.5",
+                      "77777777.1", "-3.25", "9", "0.125", "-4", "99999.99", "-7"});
+    }
+
+    void wrappedLinesKeepEveryPiece()
+    {
+        QFETCH(Working, working);
+        int wrapped = 0;
+        for (const Line& line : working.lines) {
+            const typeset::LineLayout natural(line, Style(), &Device());
+            QCOMPARE(natural.rows(), 1);
+            for (const qreal part : {0.75, 0.5, 0.3}) {
+                const qreal width = std::max(natural.width() * part, natural.minimumWidth());
+                const typeset::LineLayout layout(line, Style(), &Device(), width);
+                const QString what = working::PlainText(line) + QStringLiteral(" at %1").arg(width);
+                QVERIFY2(layout.width() <= width + kSlack, qPrintable(what));
+                QCOMPARE(Drawn(layout.box()), Drawn(natural.box()));
+                const auto runs = RunsOf(layout.box());
+                for (std::size_t i = 0; i < runs.size(); ++i) {
+                    QVERIFY2(runs[i].rect().left() >= -kSlack &&
+                                 runs[i].rect().right() <= width + kSlack,
+                             qPrintable(runs[i].text + " leaves " + what));
+                    for (std::size_t j = i + 1; j < runs.size(); ++j) {
+                        const QRectF both = runs[i].rect().intersected(runs[j].rect());
+                        QVERIFY2(both.width() < kSlack || both.height() < kSlack,
+                                 qPrintable(runs[i].text + " and " + runs[j].text + " overlap in " +
+                                            what));
+                    }
+                }
+                if (natural.width() > width + kSlack) {
+                    QVERIFY2(layout.rows() > 1, qPrintable(what));
+                    ++wrapped;
+                }
+            }
+        }
+        QVERIFY(wrapped > 0);
+    }
+
+    // Where a long line breaks: before the "=" that continues a chain, its
+    // continued rows under the first "="; else between terms, before their
+    // sign; between the words of a sentence; never after a relation.
+    void breaksWhereATeacherBreaks_data()
+    {
+        QTest::addColumn<Line>("line");
+        QTest::addColumn<qreal>("part");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("continued");
+        const auto line = [](Math m) { return Line{Line::Style::Step, {std::move(m)}}; };
+        QTest::newRow("a chain, under its first =")
+            << line(Math::Row({S("ص"), S("="), LongSum(2), S("="), LongSum(2), S("="), LongSum(2)}))
+            << 0.45 << 3 << QStringList{"="};
+        QTest::newRow("a sum, before its signs")
+            << line(LongSum(7)) << 0.4 << 3 << QStringList{"+", "−"};
+        QTest::newRow("= ≈ kept together")
+            << line(Math::Row({S("س"), S("="), LongSum(2), S("="), S("≈"), LongSum(3)})) << 0.5 << 2
+            << QStringList{"=", "+", "−"};
+        Line sentence{Line::Style::Step, {}};
+        sentence << "المعادلتان متناسبتان في المعاملات وكذلك الطرف الأيسر فالمستقيمان منطبقان";
+        QTest::newRow("a sentence, between its words") << sentence << 0.4 << 3 << QStringList{};
+    }
+
+    void breaksWhereATeacherBreaks()
+    {
+        QFETCH(Line, line);
+        QFETCH(qreal, part);
+        QFETCH(int, rows);
+        QFETCH(QStringList, continued);
+        const typeset::LineLayout natural(line, Style(), &Device());
+        const typeset::LineLayout layout(line, Style(), &Device(), natural.width() * part);
+        const QStringList starts = RowStarts(layout.box());
+        QCOMPARE(layout.rows(), int(starts.size()));
+        QVERIFY2(starts.size() >= rows, qPrintable(starts.join(" | ")));
+        for (qsizetype r = 1; r < starts.size() && !continued.isEmpty(); ++r)
+            QVERIFY2(continued.contains(starts[r]), qPrintable(starts.join(" | ")));
+        const auto runs = RunsOf(layout.box());
+        if (continued == QStringList{"="}) {
+            // The "=" of each continued row right under the first.
+            std::vector<qreal> equals;
+            for (const Glyphs& g : runs) {
+                if (g.text == "=")
+                    equals.push_back(g.rect().right());
+            }
+            std::sort(equals.begin(), equals.end());
+            QCOMPARE(equals.size(), std::size_t(3));
+            QVERIFY2(equals.back() - equals.front() < 0.5, "not under the first =");
+        }
+        if (continued.isEmpty()) {
+            // Whole words, in order, each row one run.
+            QStringList texts;
+            for (const Glyphs& g : runs)
+                texts << g.text;
+            QCOMPARE(texts.size(), starts.size());
+            QCOMPARE(texts.join(' ').simplified(), std::get<QString>(line.pieces[0]));
+        }
+    }
+
+    // A piece that never breaks stands alone when it is wider than the
+    // width given; the narrowest width a line allows holds it.
+    void widePieceStandsAlone()
+    {
+        Line line{Line::Style::Step, {}};
+        line << "الصورة:"
+             << Math::Table({{V("123456789.123"), V("-987654321.77"), V("5555555.5")},
+                             {V("1"), V("2"), V("3")}},
+                            2);
+        const typeset::LineLayout natural(line, Style(), &Device());
+        const typeset::LineLayout narrow(line, Style(), &Device(), natural.width() / 3);
+        QCOMPARE(narrow.rows(), 2);
+        QCOMPARE(RowStarts(narrow.box()).first(), QStringLiteral("الصورة:"));
+        const typeset::LineLayout least(line, Style(), &Device(), natural.minimumWidth());
+        QVERIFY(least.width() <= natural.minimumWidth() + kSlack);
+    }
+
+    // The words of the PDF, extracted: every line that is words alone reads
+    // as one line in its order, lam-alef included ("لا نهائي", "لا يوجد"),
+    // and in Unicode NFKC no letter comes out as a presentation form but the
+    // lam-alef ligatures, which normalise to their letters.
+    void pdfWordsExtract_data()
+    {
+        QTest::addColumn<Working>("working");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("no solution")
+            << testing::Explained("two", {"2", "4", "6", "3", "6", "5"}) << "لا يوجد حل";
+        QTest::newRow("infinitely many")
+            << testing::Explained("two", {"2", "4", "6", "1", "2", "3"})
+            << "عدد لا نهائي من الحلول";
+        QTest::newRow("three, infinitely many")
+            << testing::Explained("three",
+                                  {"1", "2", "3", "1", "4", "5", "6", "2", "7", "8", "9", "3"})
+            << "عدد لا نهائي";
+        QTest::newRow("no real root, with its aside")
+            << testing::Explained("quadratic", {"1", "2", "5"}) << "لا توجد للمعادلة جذور حقيقية";
+    }
+
+    void pdfWordsExtract()
+    {
+        QFETCH(Working, working);
+        QFETCH(QString, words);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("working.pdf"));
+        QVERIFY(WriteWorkingPdf(working, path));
+        const auto lines = PdfLines(path);
+        if (!lines)
+            QSKIP("needs pdftotext (Debian poppler-utils)");
+        const QString all = lines->join('\n');
+        QVERIFY2(all.contains(words), qPrintable(all));
+        QVERIFY2(lines->contains(working.title), qPrintable(all));
+        QStringList letters;
+        for (const QString& l : *lines)
+            letters << Letters(l);
+        for (const Line& line : working.lines) {
+            if (line.pieces.size() != 1 || !std::holds_alternative<QString>(line.pieces[0]))
+                continue;
+            const QString text = std::get<QString>(line.pieces[0]);
+            QVERIFY2(letters.contains(Letters(text)), qPrintable(text + "\n" + all));
+        }
+        const auto raw = PdfLines(path, {QStringLiteral("-raw")});
+        for (const QChar c : raw->join(QString()))
+            QVERIFY2(c.unicode() < 0xFB50 || c.unicode() > 0xFEFC ||
+                         (c.unicode() >= 0xFEF5 && c.unicode() <= 0xFEFC),
+                     "presentation forms in the text");
+    }
+
+    // A long working goes on to the next page; every word stays on the
+    // page, lines wrapped rather than shrunk: nothing drawn smaller than
+    // its working's size allows for 10 points.
+    void pdfLongWorkingStaysOnItsPages_data()
+    {
+        QTest::addColumn<Working>("working");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("shrunk");
+        QTest::newRow("quadratic, long decimals")
+            << testing::Explained("quadratic",
+                                  {"1.23456789012345", "-9.87654321098765", "-5.5555555555555"})
+            << 1 << false;
+        QTest::newRow("two variables, long decimals")
+            << testing::Explained("two", {"1234567.89", "-9876543.21", "5555555.5", "-2.25",
+                                          "77777777.125", "-3.5"})
+            << 1 << false;
+        // Its tables of long fractions are wider than the page, drawn smaller.
+        QTest::newRow("three variables, long fractions")
+            << testing::Explained("three", {"123456789.123", "-987654321.77", "5555555.5",
+                                            "1234567.89", "-2.5", "77777777.1", "-3.25", "9",
+                                            "0.125", "-4", "99999.99", "-7"})
+            << 2 << true;
+    }
+
+    void pdfLongWorkingStaysOnItsPages()
+    {
+        QFETCH(Working, working);
+        QFETCH(int, pages);
+        QFETCH(bool, shrunk);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("long.pdf"));
+        QVERIFY(WriteWorkingPdf(working, path));
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("needs pdftotext (Debian poppler-utils)");
+        const std::vector<PdfWord> words = PdfWords(path);
+        QVERIFY(!words.empty());
+        int last = 0;
+        for (const PdfWord& w : words) {
+            last = std::max(last, w.page);
+            // Beyond the bottom by no more than the font's descent,
+            // which the box pdftotext gives a word holds.
+            QVERIFY2(kPrintable.adjusted(-1, -1, 1, 5).contains(w.box),
+                     qPrintable(w.text + " leaves the page"));
+            if (!shrunk)
+                QVERIFY2(w.box.height() >= 10, qPrintable(w.text + " drawn small"));
+        }
+        QCOMPARE(last, pages);
+        // The last line, the check of the last equation, on the last page.
+        QCOMPARE(words.back().page, pages);
+    }
+
+    // The aside keeps its rule at the right and its indent.
+    void pdfAsideKeepsItsLook()
+    {
+        const Working working = testing::Explained("quadratic", {"1", "2", "5"});
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("aside.pdf"));
+        QVERIFY(WriteWorkingPdf(working, path));
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            QSKIP("needs pdftotext and pdftoppm (Debian poppler-utils)");
+        QRectF aside;
+        qreal right = 0;
+        for (const PdfWord& w : PdfWords(path)) {
+            right = std::max(right, w.box.right());
+            // Words come in the order they are drawn, left to right.
+            QString read = w.text;
+            std::reverse(read.begin(), read.end());
+            if (read == QStringLiteral("خارج"))
+                aside |= w.box;
+        }
+        QVERIFY(!aside.isEmpty());
+        QVERIFY2(right - aside.right() >= 12, "the aside is not indented");
+        // At 72 pixels an inch, a pixel a point.
+        QProcess pdftoppm;
+        pdftoppm.start(QStringLiteral("pdftoppm"),
+                       {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                        QStringLiteral("-singlefile"), path,
+                        folder.filePath(QStringLiteral("page"))});
+        QVERIFY(pdftoppm.waitForFinished(30000));
+        const QImage page(folder.filePath(QStringLiteral("page.png")));
+        QVERIFY(!page.isNull());
+        int ruled = 0;
+        const int y = int(aside.center().y());
+        for (int x = int(aside.right()) + 1; x < int(right) + 2; ++x)
+            ruled += qGray(page.pixel(x, y)) < 160;
+        QVERIFY2(ruled > 0, "no rule beside the aside");
     }
 };
 

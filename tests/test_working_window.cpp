@@ -6,6 +6,7 @@
 #include "platform/layout.h"
 #include "platform/windows.h"
 #include "shell/main.h"
+#include "tests/support/explained.h"
 #include "tests/support/gui_test.h"
 #include "windows/eq_v1_d1.h"
 #include "windows/eq_v1_d2.h"
@@ -19,12 +20,17 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 using namespace platform;
 using namespace windows;
+
+Q_DECLARE_METATYPE(working::Working)
 
 namespace
 {
@@ -74,6 +80,30 @@ class TestWorkingWindow : public QObject
 
   private Q_SLOTS:
     void cleanup() { testing::CloseAllWindows(); }
+
+    // The PDF writer, with Pango and cairo, is loaded by the first save and
+    // not before: the menu, a solver and its worked solution open without
+    // it. First of the tests, before any of them saves.
+    void pdfWriterLoadsOnTheFirstSave()
+    {
+        const auto loaded = [](const char* name) {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+        };
+        auto* menu = OpenWindow<shell::main>(Show::Modeless);
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        auto* window = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
+        Type(window->ui.Text1, QStringLiteral("4"));
+        Type(window->ui.Text2, QStringLiteral("-6"));
+        QTest::mouseClick(window->ui.Command4, Qt::LeftButton);
+        WorkingWindow* working = OpenWorking(window);
+        QVERIFY(QTest::qWaitForWindowExposed(working));
+        for (const char* library : {"talmraz_pdf", "libpango", "libcairo"})
+            QVERIFY2(!loaded(library), library);
+        QTemporaryDir folder;
+        QVERIFY(working->savePdf(folder.filePath(QStringLiteral("steps.pdf"))));
+        QVERIFY(loaded("talmraz_pdf"));
+    }
 
     void opensForTheBoxesAndFollowsEachSolve()
     {
@@ -223,6 +253,97 @@ class TestWorkingWindow : public QObject
         const QColor dark = Ink(message);
         QVERIFY(dark != light);
         QVERIFY(ContrastRatio(dark, message->palette().color(QPalette::Base)) >= ReadableContrast);
+    }
+
+    // The lines wrap to the window at its width: nothing needs the scroll
+    // bar but a piece that never breaks and is wider than the window, and
+    // then only that piece; every other line is drawn inside the part in
+    // view.
+    void wrapsToTheWindow_data()
+    {
+        QTest::addColumn<Working>("working");
+        QTest::addColumn<bool>("widerPiece");
+        // The fraction of its roots never breaks.
+        QTest::newRow("quadratic, long decimals")
+            << testing::Explained("quadratic",
+                                  {"1.23456789012345", "-9.87654321098765", "-5.5555555555555"})
+            << true;
+        QTest::newRow("two variables, long decimals")
+            << testing::Explained("two", {"1234567.89", "-9876543.21", "5555555.5", "-2.25",
+                                          "77777777.125", "-3.5"})
+            << false;
+        QTest::newRow("three variables, a table wider than the window")
+            << testing::Explained("three", {"123456789.123", "-987654321.77", "5555555.5",
+                                            "1234567.89", "-2.5", "77777777.1", "-3.25", "9",
+                                            "0.125", "-4", "99999.99", "-7"})
+            << true;
+    }
+
+    void wrapsToTheWindow()
+    {
+        QFETCH(Working, working);
+        QFETCH(bool, widerPiece);
+        auto* solver = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
+        WorkingWindow* window = ShowWorking(solver, working);
+        window->resize(480, 600);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+        const auto* area = window->findChild<QScrollArea*>();
+        const int view = area->viewport()->width();
+        QCOMPARE(area->horizontalScrollBar()->maximum() > 0, widerPiece);
+        int wrapped = 0;
+        for (QLabel* line : area->widget()->findChildren<QLabel*>()) {
+            if (line->minimumSizeHint().width() > view)
+                continue;
+            if (line->height() > line->sizeHint().height())
+                ++wrapped;
+            // Ink only in the part of the line in view, at its right.
+            const QImage image = line->grab().toImage();
+            const qreal ratio = image.devicePixelRatio();
+            const QColor background = image.pixelColor(image.width() - 1, 0);
+            int left = image.width();
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < left; ++x) {
+                    if (ContrastRatio(image.pixelColor(x, y), background) > 2) {
+                        left = x;
+                        break;
+                    }
+                }
+            }
+            QVERIFY2(
+                left / ratio >= line->width() - view,
+                qPrintable(line->accessibleName() + QStringLiteral(": ink at %1 of %2, %3 in view")
+                                                        .arg(left / ratio)
+                                                        .arg(line->width())
+                                                        .arg(view)));
+        }
+        QVERIFY(wrapped > 0);
+    }
+
+    // Opened, the window is as tall as its lines need at its width, within
+    // the screen: no scroll bar below that, no empty band under the lines.
+    void opensAsTallAsItsLines_data()
+    {
+        QTest::addColumn<Working>("working");
+        QTest::newRow("one variable") << testing::Explained("first", {"3", "1"});
+        QTest::newRow("quadratic, long decimals")
+            << testing::Explained("quadratic", {"1.2345", "-9.8765", "-5.5555"});
+    }
+
+    void opensAsTallAsItsLines()
+    {
+        QFETCH(Working, working);
+        auto* solver = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
+        WorkingWindow* window = ShowWorking(solver, working);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const auto* area = window->findChild<QScrollArea*>();
+        const int lines = area->widget()->heightForWidth(area->widget()->width());
+        const int room = window->screen()->availableGeometry().height() * 85 / 100;
+        if (window->height() < room)
+            QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+        QVERIFY2(
+            window->height() <= std::max(320, lines + 72 + 8),
+            qPrintable(QStringLiteral("%1 tall for %2 of lines").arg(window->height()).arg(lines)));
     }
 
     // A screen reader reads the lines in order, each as its plain text.

@@ -71,9 +71,14 @@ void saveSteps(QWidget* solver, const std::function<void()>& open, const QString
     WorkingWindow* steps = OpenWorking(solver);
     if (!steps)
         return;
+    // Its lines wrapped to the window's width, without the scroll bar that
+    // a shorter window needs.
     const auto* area = steps->findChild<QScrollArea*>();
-    steps->resize(steps->width(), area->widget()->sizeHint().height() + 72);
-    QCoreApplication::processEvents();
+    for (int pass = 0; pass < 2; ++pass) {
+        const int width = area->viewport()->width();
+        steps->resize(steps->width(), area->widget()->heightForWidth(width) + 72);
+        QCoreApplication::processEvents();
+    }
     save(steps, name);
     steps->close();
     QCoreApplication::processEvents();
@@ -284,6 +289,12 @@ void renderAll()
     typeRows(QString(QStringLiteral("1 2 3 1 4 5 6 2 7 8 9 3")).split(QLatin1Char(' ')));
     saveSteps(
         three, [three] { three->Command4_Click(); }, QStringLiteral("frm1-steps-infinitely-many"));
+    // Long numbers: lines wrapped to the window.
+    typeRows(QString(QStringLiteral("123456789.123 -987654321.77 5555555.5 1234567.89 -2.5 "
+                                    "77777777.1 -3.25 9 0.125 -4 99999.99 -7"))
+                 .split(QLatin1Char(' ')));
+    saveSteps(
+        three, [three] { three->Command4_Click(); }, QStringLiteral("frm1-steps-long"));
     saveMessage(
         [three, typeRows] {
             typeRows(QString(QStringLiteral("1 2 3 1 4 5 6 2 7 8 9 3")).split(QLatin1Char(' ')));
@@ -308,6 +319,18 @@ int main(int argc, char* argv[])
             dark = true;
             suffix = QStringLiteral("-dark");
             oneVariant = true;
+        }
+    }
+    // A school laptop's screen, 1366 × 768, unless the platform is given
+    // one: the windows take their size from it.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        static QTemporaryDir dir;
+        QFile screen(dir.filePath(QStringLiteral("screen.json")));
+        if (screen.open(QIODevice::WriteOnly)) {
+            screen.write(
+                R"({ "screens": [ { "name": "laptop", "width": 1366, "height": 768 } ] })");
+            screen.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
         }
     }
     // Its menus are no copies of the program: each variant's opens beside

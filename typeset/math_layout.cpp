@@ -57,7 +57,7 @@ Box LayoutRow(const std::vector<Math>& items, const Metrics& at)
         box.ascent = std::max(box.ascent, b.ascent);
         box.descent = std::max(box.descent, b.descent);
     }
-    const qreal gap = at.em() * kRowGap;
+    const qreal gap = RowGap(at);
     box.width += gap * static_cast<qreal>(std::max<std::size_t>(items.size(), 1) - 1);
     // The first item at the right.
     qreal right = box.width;
@@ -314,6 +314,11 @@ Box LayoutText(const QString& text, const Metrics& at, Qt::LayoutDirection direc
     glyphs.descent = std::max(ink.bottom(), 0.0) + pad;
     glyphs.check = text == QStringLiteral("✓");
     return Box::Of(std::move(glyphs));
+}
+
+qreal RowGap(const Metrics& at)
+{
+    return at.em() * kRowGap;
 }
 
 Box Layout(const Math& m, const Metrics& at)

@@ -109,6 +109,9 @@ Box LayoutText(const QString& text, const Metrics& at, Qt::LayoutDirection direc
 
 Box Layout(const working::Math& math, const Metrics& at);
 
+// The space between the items of a row.
+qreal RowGap(const Metrics& at);
+
 // Paints `box` with its origin at `origin`: text and rules in `ink`, a tick
 // in `check`.
 void Paint(QPainter& painter, const Box& box, QPointF origin, const QColor& ink,

@@ -1,6 +1,8 @@
-// A working as PDF pages: A4, Arabic shaped, right to left, each line as
-// the window draws it; and the PDF document that any other page is painted
-// on with QPainter (a worksheet, its key).
+// A working as PDF pages: A4, each line as the window draws it, wrapped to
+// the page's width, continued on the next page when the page is full; and
+// the PDF document that any other page is painted on with QPainter (a graph,
+// a worksheet), written by the PDF module, loaded the first time a PDF is
+// written.
 #pragma once
 
 #include "typeset/line_layout.h"
@@ -17,7 +19,8 @@ namespace typeset
 {
 
 // A PDF document on `paper`, written to `device`; nothing, with the reason
-// in `error`, when the device cannot be written.
+// in `error`, when the PDF module cannot be loaded or the device cannot be
+// written.
 std::unique_ptr<PdfDocument> OpenPdf(QIODevice* device, const PdfPaper& paper,
                                      QString* error = nullptr);
 

@@ -1,7 +1,8 @@
-// A PDF document painted with QPainter, page after page: what the program
-// paints any page on that is no worked solution (a worksheet, its key).
-// Today Qt's own PDF writer stands behind it; whatever writes the PDF, the
-// pages are painted the same way.
+// A PDF document painted with QPainter, page after page: what the PDF
+// module (talmraz_pdf) gives the program. The module writes the PDF with
+// cairo, and its text with Pango, so that every word a page shows can be
+// copied and searched, ligatures and Arabic letters included; nothing of it
+// is loaded before the first PDF is written.
 #pragma once
 
 #include <QString>

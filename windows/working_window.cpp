@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace windows
@@ -58,8 +59,11 @@ QString Spoken(const QString& plain)
 }
 
 // One line of the working on screen: a label, so that screen readers take
-// its text. It is laid out when first measured or drawn, and again when the
-// colours or the font change.
+// its text. It wraps to the label's width, or to the part of it in view
+// when a piece that never breaks (a wide table) makes the page wider than
+// the window: only that piece then needs the scroll bar. It is laid out when
+// first measured or drawn at a width, and again when the colours or the font
+// change.
 class LineLabel : public QLabel
 {
   public:
@@ -68,54 +72,136 @@ class LineLabel : public QLabel
         setText(Spoken(PlainText(line)));
         setAccessibleName(text());
         setTextInteractionFlags(Qt::NoTextInteraction);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
     }
 
+    // On one row.
     QSize sizeHint() const override
     {
-        const typeset::LineLayout& layout = laidOut();
-        const int indent = line_.style == Line::Style::Aside ? 24 : 0;
-        return {static_cast<int>(std::ceil(layout.width())) + indent + 16,
-                static_cast<int>(std::ceil(layout.height())) + 6};
+        const typeset::LineLayout& layout = laidOut(typeset::kUnbounded);
+        return {static_cast<int>(std::ceil(layout.width() + margin())),
+                static_cast<int>(std::ceil(layout.height())) + kPad};
     }
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    // As narrow as its widest piece that never breaks; its height comes
+    // from heightForWidth.
+    QSize minimumSizeHint() const override
+    {
+        const typeset::LineLayout& layout = laidOut(typeset::kUnbounded);
+        return {static_cast<int>(std::ceil(layout.minimumWidth() + margin())),
+                static_cast<int>(std::ceil(layout.height())) + kPad};
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        return static_cast<int>(std::ceil(laidOut(wrapped(width)).height())) + kPad;
+    }
+
+    // The width in view, which the line wraps to when the label is wider.
+    void setViewWidth(int width)
+    {
+        if (width == view_)
+            return;
+        view_ = width;
+        updateGeometry();
+        update();
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        qreal right = width() - 8;
+        qreal right = width() - kSide;
         if (line_.style == Line::Style::Aside) {
             // Set apart: a rule at the right and an indent.
             p.setPen(QPen(StyleFor(palette()).aside, 2));
             p.drawLine(QPointF(right - 2, 2), QPointF(right - 2, height() - 2));
-            right -= 24;
+            right -= kAsideIndent;
         }
-        laidOut().paint(p, right, 3);
+        laidOut(wrapped(width())).paint(p, right, kPad / 2);
     }
 
     void changeEvent(QEvent* event) override
     {
         if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
-            layout_.reset();
+            natural_.reset();
+            wrapped_.reset();
             updateGeometry();
         }
         QLabel::changeEvent(event);
     }
 
   private:
-    const typeset::LineLayout& laidOut() const
+    static constexpr int kSide = 8;
+    static constexpr int kAsideIndent = 24;
+    static constexpr int kPad = 6;
+
+    // The label's width beside the line's own.
+    qreal margin() const
     {
-        if (!layout_)
-            layout_.emplace(line_, StyleFor(palette()), this);
-        return *layout_;
+        return 2 * kSide + (line_.style == Line::Style::Aside ? kAsideIndent : 0);
+    }
+
+    // The width the line wraps to in a label `width` wide.
+    qreal wrapped(int width) const { return std::min(width, view_) - margin(); }
+
+    const typeset::LineLayout& laidOut(qreal width) const
+    {
+        if (width == typeset::kUnbounded) {
+            if (!natural_)
+                natural_.emplace(line_, StyleFor(palette()), this);
+            return *natural_;
+        }
+        // Wider than the line on one row: that row.
+        const typeset::LineLayout& natural = laidOut(typeset::kUnbounded);
+        if (width >= natural.width())
+            return natural;
+        if (!wrapped_ || wrapped_->first != width)
+            wrapped_.emplace(width, typeset::LineLayout(line_, StyleFor(palette()), this, width));
+        return wrapped_->second;
     }
 
     Line line_;
-    mutable std::optional<typeset::LineLayout> layout_;
+    int view_ = std::numeric_limits<int>::max();
+    mutable std::optional<typeset::LineLayout> natural_;
+    mutable std::optional<std::pair<qreal, typeset::LineLayout>> wrapped_;
 };
 
 } // namespace
+
+// Tells the lines the width of the page in view whenever it changes.
+class ViewWidth : public QObject
+{
+  public:
+    ViewWidth(QScrollArea* area, QVBoxLayout* lines) : QObject(area), area_(area), lines_(lines)
+    {
+        area->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            apply(area_->viewport()->width());
+        return false;
+    }
+
+    // The lines in a view `view` wide.
+    void apply(int view) const
+    {
+        const QMargins margins = lines_->contentsMargins();
+        const int width = view - margins.left() - margins.right();
+        for (int i = 0; i < lines_->count(); ++i) {
+            if (auto* line = dynamic_cast<LineLabel*>(lines_->itemAt(i)->widget()))
+                line->setViewWidth(width);
+        }
+    }
+
+  private:
+    QScrollArea* area_;
+    QVBoxLayout* lines_;
+};
 
 QLabel* NewLineLabel(const Line& line, QWidget* parent)
 {
@@ -142,6 +228,8 @@ WorkingWindow::WorkingWindow(QWidget* owner)
     lines_ = new QVBoxLayout(page_);
     lines_->setSpacing(2);
     area->setWidget(page_);
+    area_ = area;
+    view_ = new ViewWidth(area, lines_);
 
     auto* copy = new QPushButton(QStringLiteral("نسخ"), this);
     auto* save = new QPushButton(QStringLiteral("حفظ PDF"), this);
@@ -184,17 +272,25 @@ void WorkingWindow::rebuild()
     for (const Line& line : working_.lines)
         lines_->addWidget(new LineLabel(line, page_));
     lines_->addStretch();
+    view_->apply(area_->viewport()->width());
 }
 
 void WorkingWindow::fitToContent()
 {
-    // As tall as the lines need, within most of the screen.
-    const QSize content = page_->sizeHint() + QSize(48, 72);
+    // As wide as the longest line, within most of the screen; as tall as
+    // the lines need at that width. On a small screen the room is the
+    // limit, even below the smallest size that is otherwise kept.
+    const QSize frame(48, 72);
     QSize room(1024, 768);
     if (const QScreen* s = screen())
         room = s->availableGeometry().size() * 0.85;
-    resize(std::clamp(content.width(), 480, room.width()),
-           std::clamp(content.height(), 320, room.height()));
+    const int width = std::clamp(page_->sizeHint().width() + frame.width(),
+                                 std::min(480, room.width()), room.width());
+    // The lines wrap to the view the window will have, not to the one it
+    // has before it is shown.
+    view_->apply(width - frame.width());
+    const int height = page_->heightForWidth(width - frame.width()) + frame.height();
+    resize(width, std::clamp(height, std::min(320, room.height()), room.height()));
 }
 
 void WorkingWindow::copy() const

@@ -13,10 +13,13 @@
 
 class QIODevice;
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace windows
 {
+
+class ViewWidth;
 
 using working::Line;
 using working::Working;
@@ -47,6 +50,9 @@ class WorkingWindow : public QWidget
     Working working_;
     QWidget* page_ = nullptr;
     QVBoxLayout* lines_ = nullptr;
+    QScrollArea* area_ = nullptr;
+    // Tells the lines the width in view.
+    ViewWidth* view_ = nullptr;
 };
 
 // One line of a working drawn as this window draws it, as a label that a
