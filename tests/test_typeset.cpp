@@ -819,9 +819,10 @@ class TestTypeset : public QObject
         int last = 0;
         for (const PdfWord& w : words) {
             last = std::max(last, w.page);
-            // Beyond the bottom by no more than the font's descent,
-            // which the box pdftotext gives a word holds.
-            QVERIFY2(kPrintable.adjusted(-1, -1, 1, 5).contains(w.box),
+            // Beyond the margins by no more than the font's ascent and
+            // descent, which the box pdftotext gives a word holds (Noto
+            // Sans Arabic's reach above any digit).
+            QVERIFY2(kPrintable.adjusted(-1, -5, 1, 5).contains(w.box),
                      qPrintable(w.text + " leaves the page"));
             if (!shrunk)
                 QVERIFY2(w.box.height() >= 10, qPrintable(w.text + " drawn small"));

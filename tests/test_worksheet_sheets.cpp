@@ -136,7 +136,11 @@ struct Item {
 };
 
 const QRegularExpression kLabel(QStringLiteral("^\\((\\d+)\\)$"));
-const QRegularExpression kToken(QStringLiteral("^(−?\\d+(\\.\\d+)?|[+−=≈<>Δ]|[سصع])$"));
+// A negative number's sign is drawn at the right of its digits, where a
+// right-to-left row starts; the reader keeps a run of digits and sign in
+// the order drawn, "7−" for −7.
+const QRegularExpression kToken(
+    QStringLiteral("^(−?\\d+(\\.\\d+)?−?|[+−=≈<>Δ]|[سصع])$"));
 
 // The items of a sheet, in the order of their numbers. An item's words lie
 // to the left of its number, in its column: the column of the nearest
@@ -212,7 +216,10 @@ std::vector<Item> ItemsOf(const QString& pdf)
                     items.push_back({label.captured(1).toInt(), page, w.box, {}});
                     current[*column] = int(items.size()) - 1;
                 } else if (current.count(*column) && kToken.match(w.text).hasMatch()) {
-                    tokens[*column] << w.text;
+                    QString token = w.text;
+                    if (token.size() > 1 && token.endsWith(kMinus))
+                        token = kMinus + token.chopped(1);
+                    tokens[*column] << token;
                 }
             }
             for (auto& [column, list] : tokens)
@@ -227,6 +234,8 @@ std::vector<Item> ItemsOf(const QString& pdf)
 Rational R(const QString& text)
 {
     QString t = text;
+    if (t.size() > 1 && t.endsWith(kMinus))
+        t = kMinus + t.chopped(1);
     t.replace(kMinus, QStringLiteral("-"));
     return numbers::TextToReal(t).value_or(Rational(0));
 }
