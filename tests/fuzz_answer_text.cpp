@@ -7,6 +7,7 @@
 #include "numbers/answer_text.h"
 #include "numbers/number_text.h"
 #include "solvers/practice.h"
+#include "working/plain_text.h"
 
 #include <cstddef>
 #include <cstdint>
