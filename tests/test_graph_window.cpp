@@ -14,6 +14,7 @@
 #include "windows/eq_v2_d1.h"
 #include "windows/frm1.h"
 #include "windows/graph_window.h"
+#include "windows/working_window.h"
 #include "working/plain_text.h"
 
 #include <QApplication>
@@ -23,7 +24,9 @@
 #include <QLineF>
 #include <QMimeData>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -464,6 +467,40 @@ class TestGraphWindow : public QObject
         // A folder that cannot be written says why and leaves nothing.
         QVERIFY(!graph->save(dir.filePath(QStringLiteral("no/such/folder/x.png")), &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // The worked solution's PDF carries the graph while the graph is open,
+    // and only then.
+    void workingPdfCarriesTheOpenGraph()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+            QSKIP("needs pdfimages (Debian poppler-utils)");
+        auto* window = OpenWindow<windows::Eq_V1_D2>(Show::Modeless);
+        Type(window->ui.Text1, QStringLiteral("1"));
+        Type(window->ui.Text2, QStringLiteral("-5"));
+        Type(window->ui.Text3, QStringLiteral("6"));
+        QTest::mouseClick(window->ui.Command4, Qt::LeftButton);
+        WorkingWindow* working = OpenWorking(window);
+        QVERIFY(working);
+        QTemporaryDir dir;
+        auto images = [&dir, working](const QString& name) {
+            const QString path = dir.filePath(name);
+            if (!working->savePdf(path))
+                return -1;
+            QProcess list;
+            list.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
+            list.waitForFinished();
+            // Two lines of heading, then one per image.
+            return int(QString::fromUtf8(list.readAllStandardOutput())
+                           .trimmed()
+                           .split('\n')
+                           .size()) -
+                   2;
+        };
+        QCOMPARE(images(QStringLiteral("alone.pdf")), 0);
+        QTest::mouseClick(window->ui.Command5, Qt::LeftButton);
+        QVERIFY(OpenGraph(window));
+        QCOMPARE(images(QStringLiteral("with graph.pdf")), 1);
     }
 };
 

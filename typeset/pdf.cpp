@@ -46,7 +46,7 @@ std::unique_ptr<PdfDocument> OpenPdf(QIODevice* device, const PdfPaper& paper, Q
 }
 
 bool WritePdf(const working::Working& working, const QString& title, const WorkingStyle& style,
-              QIODevice* device, QString* error)
+              QIODevice* device, QString* error, const QImage& picture)
 {
     PdfPaper paper;
     paper.title = title;
@@ -100,6 +100,14 @@ bool WritePdf(const working::Working& working, const QString& title, const Worki
         place(Line{Line::Style::Heading, {title}});
         for (const Line& line : working.lines)
             place(line);
+        if (!picture.isNull()) {
+            const qreal height = picture.height() * pageWidth / picture.width();
+            if (y > 0 && y + height > pageHeight) {
+                document->newPage();
+                y = 0;
+            }
+            painter.drawImage(QRectF(0, y, pageWidth, std::min(height, pageHeight - y)), picture);
+        }
     }
     return document->finish(error);
 }

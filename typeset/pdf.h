@@ -9,6 +9,7 @@
 #include "typeset/pdf_document.h"
 #include "working/working.h"
 
+#include <QImage>
 #include <QString>
 
 #include <memory>
@@ -25,8 +26,9 @@ std::unique_ptr<PdfDocument> OpenPdf(QIODevice* device, const PdfPaper& paper,
                                      QString* error = nullptr);
 
 // Writes `working` to `device` under the heading `title`, which also names
-// the document; on failure says why in `error`.
+// the document, and `picture` (a graph), when there is one, after its last
+// line, the page wide; on failure says why in `error`.
 bool WritePdf(const working::Working& working, const QString& title, const WorkingStyle& style,
-              QIODevice* device, QString* error = nullptr);
+              QIODevice* device, QString* error = nullptr, const QImage& picture = {});
 
 } // namespace typeset

@@ -444,17 +444,6 @@ bool GraphWindow::write(QIODevice& file, bool svg, QString* error) const
     return false;
 }
 
-qreal GraphWindow::paintPage(QPainter& painter, qreal width) const
-{
-    // Drawn as the window shows it, at three times its pixels, and scaled
-    // to the width asked for.
-    const QImage page = image(3);
-    const QSizeF size = page.deviceIndependentSize();
-    const qreal height = size.height() * width / size.width();
-    painter.drawImage(QRectF(0, 0, width, height), page);
-    return height;
-}
-
 void GraphWindow::saveAs()
 {
     const QString title = QStringLiteral("الرسم البياني");

@@ -87,9 +87,6 @@ class GraphWindow : public QWidget
     // Writes the picture as PNG or, for a name ending in .svg, as SVG; on
     // failure says why in `error`.
     bool save(const QString& path, QString* error = nullptr) const;
-    // Paints the page of the picture and its sentence, `width` wide, for
-    // the worked solution's PDF; returns its height.
-    qreal paintPage(QPainter& painter, qreal width) const;
 
   protected:
     void changeEvent(QEvent* event) override;

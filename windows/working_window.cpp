@@ -9,6 +9,7 @@
 #include "platform/windows.h"
 #include "typeset/line_layout.h"
 #include "typeset/pdf.h"
+#include "windows/graph_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -310,7 +311,11 @@ bool WorkingWindow::writePdf(QIODevice& file, QString* error) const
     QPalette paper;
     paper.setColor(QPalette::Base, Qt::white);
     paper.setColor(QPalette::Text, Qt::black);
-    return typeset::WritePdf(working_, windowTitle(), StyleFor(paper), &file, error);
+    // The graph goes on the page when it is open beside the working.
+    QImage graph;
+    if (const GraphWindow* open = OpenGraph(parentWidget()))
+        graph = open->image(3);
+    return typeset::WritePdf(working_, windowTitle(), StyleFor(paper), &file, error, graph);
 }
 
 void WorkingWindow::save()
