@@ -12,6 +12,17 @@
 namespace platform
 {
 
+void SetSpokenResult(QWidget* button, const QString& words)
+{
+    // Qt announces each change of the description. Orca says a new one only
+    // when it differs from the last it was told of: an empty one between two
+    // equal results says it again.
+    if (!button->accessibleDescription().isEmpty())
+        button->setAccessibleDescription(QString());
+    if (!words.isEmpty())
+        button->setAccessibleDescription(words);
+}
+
 namespace
 {
 

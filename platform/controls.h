@@ -27,6 +27,13 @@ constexpr qreal ReadableType = 8;
 // character of its result: a text wider than the box gets a smaller type.
 void SetText(QLineEdit* box, const QString& text);
 
+// What a screen reader says of a solve button after its solve. The focus
+// stays on the button, where Orca ignores the result boxes changing; it
+// presents a change of the focused object's description, so the words become
+// the button's description with that change announced, again when a solve
+// repeats them. "" takes them away: nothing stale is said after a refusal.
+void SetSpokenResult(QWidget* button, const QString& words);
+
 // A box that has reached its length limit may hold a paste that was cut
 // short without a word; nobody computes with such a text.
 bool MayBeCut(const QLineEdit* box);

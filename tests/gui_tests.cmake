@@ -30,6 +30,14 @@ talmraz_add_gui_test(test_eq_v2_d1 test_eq_v2_d1.cpp)
 talmraz_add_gui_test(test_eq_v1_d2 test_eq_v1_d2.cpp)
 talmraz_add_gui_test(test_frm1 test_frm1.cpp)
 
+# What assistive technology is told, through Qt's AT-SPI bridge: it runs on
+# Xvfb with a session bus and the accessibility bus.
+add_executable(test_accessibility test_accessibility.cpp)
+target_link_libraries(test_accessibility PRIVATE Qt6::Test talmraz_shell talmraz_test_support)
+talmraz_warnings(test_accessibility)
+add_test(NAME test_accessibility COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/with_accessibility_bus.sh
+         $<TARGET_FILE:test_accessibility>)
+set_tests_properties(test_accessibility PROPERTIES SKIP_RETURN_CODE 77)
 talmraz_add_gui_test(test_layout test_layout.cpp)
 # What every window shows, again at the screen scales 1.5 and 2, on a screen
 # large enough for the windows at those scales.

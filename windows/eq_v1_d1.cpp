@@ -7,6 +7,7 @@
 #include "solvers/messages.h"
 #include "windows/graph_window.h"
 #include "windows/practice_window.h"
+#include "windows/spoken_result.h"
 #include "windows/working_window.h"
 
 namespace windows
@@ -34,6 +35,7 @@ void Eq_V1_D1::Command1_Click()
 {
     // Solved once, for the result and for an open worked solution.
     const std::optional<FirstDegree> solution = solved();
+    SetSpokenResult(ui.Command1, {});
     FollowWorking(this, [&solution] { return explain(solution); });
     FollowGraph(this, [&solution] { return graph(solution); });
     FollowPractice(this);
@@ -55,6 +57,7 @@ void Eq_V1_D1::Command1_Click()
         return;
     }
     SetText(ui.Text3, RealToText(equation.x));
+    SetSpokenResult(ui.Command1, ResultWords(QStringLiteral("س"), ui.Text3));
 }
 
 void Eq_V1_D1::Command2_Click()

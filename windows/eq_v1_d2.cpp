@@ -7,6 +7,7 @@
 #include "solvers/messages.h"
 #include "windows/graph_window.h"
 #include "windows/practice_window.h"
+#include "windows/spoken_result.h"
 #include "windows/working_window.h"
 
 namespace windows
@@ -34,6 +35,7 @@ void Eq_V1_D2::Command1_Click()
 {
     // Solved once, for the result and for an open worked solution.
     const std::optional<Quadratic> solution = solved();
+    SetSpokenResult(ui.Command1, {});
     FollowWorking(this, [&solution] { return explain(solution); });
     FollowGraph(this, [&solution] { return graph(solution); });
     FollowPractice(this);
@@ -58,6 +60,13 @@ void Eq_V1_D2::Command1_Click()
     case Quadratic::Kind::TwoRoots:
         SetText(ui.Text4, RealToText(equation.first));
         SetText(ui.Text5, RealToText(equation.second));
+        // As the window writes it: "إما س = … أو س = …"; a repeated root once.
+        SetSpokenResult(ui.Command1, equation.kind == Quadratic::Kind::OneRoot
+                                         ? ResultWords(QStringLiteral("س"), ui.Text4)
+                                         : QStringLiteral("إما ") +
+                                               ResultWords(QStringLiteral("س"), ui.Text4) +
+                                               QStringLiteral(" أو ") +
+                                               ResultWords(QStringLiteral("س"), ui.Text5));
         return;
     }
 }
@@ -122,6 +131,7 @@ void Eq_V1_D2::Command3_Click()
     SetText(ui.Text3, {});
     SetText(ui.Text4, {});
     SetText(ui.Text5, {});
+    SetSpokenResult(ui.Command1, {});
 }
 
 working::Graph Eq_V1_D2::graph(const std::optional<Quadratic>& equation)

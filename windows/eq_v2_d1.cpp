@@ -7,6 +7,7 @@
 #include "solvers/messages.h"
 #include "windows/graph_window.h"
 #include "windows/practice_window.h"
+#include "windows/spoken_result.h"
 #include "windows/working_window.h"
 
 #include <initializer_list>
@@ -36,6 +37,7 @@ void Eq_V2_D1::Command1_Click()
 {
     // Solved once, for the result and for an open worked solution.
     const std::optional<Cramer> solution = solved();
+    SetSpokenResult(ui.Command1, {});
     FollowWorking(this, [&solution] { return explain(solution); });
     FollowGraph(this, [&solution] { return graph(solution); });
     FollowPractice(this);
@@ -58,6 +60,9 @@ void Eq_V2_D1::Command1_Click()
     case Cramer::Kind::Unique:
         SetText(ui.Text7, RealToText(system.x));
         SetText(ui.Text8, RealToText(system.y));
+        SetSpokenResult(ui.Command1, ResultWords(QStringLiteral("س"), ui.Text7) +
+                                         QStringLiteral("، ") +
+                                         ResultWords(QStringLiteral("ص"), ui.Text8));
         return;
     }
 }
@@ -121,6 +126,7 @@ void Eq_V2_D1::Command3_Click()
     for (QLineEdit* box :
          {ui.Text1, ui.Text2, ui.Text3, ui.Text4, ui.Text5, ui.Text6, ui.Text7, ui.Text8})
         SetText(box, {});
+    SetSpokenResult(ui.Command1, {});
 }
 
 working::Graph Eq_V2_D1::graph(const std::optional<Cramer>& system)

@@ -4,6 +4,7 @@
 #include "platform/message.h"
 #include "solvers/messages.h"
 #include "windows/practice_window.h"
+#include "windows/spoken_result.h"
 #include "windows/working_window.h"
 
 namespace windows
@@ -44,6 +45,7 @@ void frm1::Command1_Click()
 {
     // Solved once, for the result and for an open worked solution.
     const Solved result = solved();
+    SetSpokenResult(ui.Command1, {});
     FollowWorking(this, [this, &result] { return explain(result); });
     FollowPractice(this);
     if (const QString* refusal = refusalOf(result.reading)) {
@@ -63,6 +65,10 @@ void frm1::Command1_Click()
     // At five decimals, rounded once.
     for (int i = 1; i <= 3; ++i)
         SetText(ans(i), RealToSignedText(solution.sol[i], 5));
+    SetSpokenResult(ui.Command1, ResultWords(QStringLiteral("س"), ans(1)) + QStringLiteral("، ") +
+                                     ResultWords(QStringLiteral("ص"), ans(2)) +
+                                     QStringLiteral("، ") +
+                                     ResultWords(QStringLiteral("ع"), ans(3)));
 }
 
 frm1::Reading frm1::readEquations()
@@ -130,6 +136,7 @@ void frm1::Command2_Click()
         SetText(b(i), {});
     for (int i = 1; i <= 3; ++i)
         SetText(ans(i), {});
+    SetSpokenResult(ui.Command1, {});
 }
 
 void frm1::Command3_Click()

@@ -1,0 +1,222 @@
+// What a screen reader is told, through Qt's accessibility as the AT-SPI
+// bridge passes it on: after a keyboard solve the focused solve button's
+// description carries the result in Arabic words with a change event (Orca
+// presents that for the object with focus), again when the result repeats,
+// and nothing stale once a refusal has been shown.
+#include "platform/windows.h"
+#include "tests/support/gui_test.h"
+#include "windows/eq_v1_d1.h"
+#include "windows/eq_v1_d2.h"
+#include "windows/eq_v2_d1.h"
+#include "windows/frm1.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+using namespace platform;
+using namespace windows;
+
+namespace
+{
+
+struct Told {
+    QPointer<QObject> object;
+    QAccessible::Event type;
+    QString description; // the object's description when it was told
+};
+
+std::vector<Told>& told()
+{
+    static std::vector<Told> events;
+    return events;
+}
+
+void Record(QAccessibleEvent* event)
+{
+    QString description;
+    if (QAccessibleInterface* object = event->accessibleInterface())
+        description = object->text(QAccessible::Description);
+    told().push_back({event->object(), event->type(), description});
+}
+
+// A solver window as a test drives it: its input boxes in the order a row of
+// data gives their numbers, and its solve button.
+struct Solver {
+    QWidget* window = nullptr;
+    QList<QLineEdit*> inputs;
+    QAbstractButton* solve = nullptr;
+};
+
+Solver Open(const QString& kind)
+{
+    if (kind == QLatin1String("first")) {
+        auto* w = OpenWindow<Eq_V1_D1>(Show::Modeless);
+        return {w, {w->ui.Text1, w->ui.Text2}, w->ui.Command1};
+    }
+    if (kind == QLatin1String("two")) {
+        // a س + b ص = e and c س + d ص = f, as the boxes stand.
+        auto* w = OpenWindow<Eq_V2_D1>(Show::Modeless);
+        return {w,
+                {w->ui.Text1, w->ui.Text2, w->ui.Text5, w->ui.Text3, w->ui.Text4, w->ui.Text6},
+                w->ui.Command1};
+    }
+    if (kind == QLatin1String("quadratic")) {
+        auto* w = OpenWindow<Eq_V1_D2>(Show::Modeless);
+        return {w, {w->ui.Text1, w->ui.Text2, w->ui.Text3}, w->ui.Command1};
+    }
+    auto* w = OpenWindow<frm1>(Show::Modeless);
+    QList<QLineEdit*> boxes;
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j)
+            boxes << w->Text1(4 * (i - 1) + j);
+        boxes << w->b(i);
+    }
+    return {w, boxes, w->ui.Command1};
+}
+
+QString DescriptionOf(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+// The descriptions the solve button was told to have, in order.
+QStringList DescriptionsTold(QObject* button, std::size_t from)
+{
+    QStringList descriptions;
+    for (std::size_t i = from; i < told().size(); ++i) {
+        if (told()[i].object == button && told()[i].type == QAccessible::DescriptionChanged)
+            descriptions << told()[i].description;
+    }
+    return descriptions;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+    Solver solver;
+
+    // Types the numbers, moves to the solve button and presses Space, as a
+    // student does without a mouse; answers a message with its button.
+    std::optional<testing::SeenMessage> solveByKeyboard(const QStringList& numbers)
+    {
+        for (qsizetype i = 0; i < solver.inputs.size(); ++i) {
+            solver.inputs[i]->clear();
+            testing::TypeText(solver.inputs[i], numbers.value(i));
+        }
+        solver.solve->setFocus();
+        return testing::AnswerMessage([this] { QTest::keyClick(solver.solve, Qt::Key_Space); });
+    }
+
+  private Q_SLOTS:
+    void initTestCase()
+    {
+        // Active once the bridge has reached the accessibility bus.
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        QAccessible::installUpdateHandler(Record);
+    }
+
+    void cleanup() { testing::CloseAllWindows(); }
+
+    void resultIsHeard_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QString>("heard");
+        // clang-format off
+        QTest::newRow("first degree, 2 س + 4 = 0") << "first" << QStringList{"2", "4"}
+            << "س يساوي سالب اثنين";
+        QTest::newRow("first degree, a third") << "first" << QStringList{"3", "1"}
+            << "س يساوي سالب صفر فاصلة ثلاثة ثلاثة ثلاثة ثلاثة ثلاثة ثلاثة ثلاثة ثلاثة ثلاثة ثلاثة ثلاثة ثلاثة ثلاثة ثلاثة ثلاثة";
+        QTest::newRow("two unknowns by Cramer") << "two" << QStringList{"3", "2", "7", "5", "-1", "3"}
+            << "س يساوي واحداً، ص يساوي اثنين";
+        QTest::newRow("quadratic, two roots") << "quadratic" << QStringList{"1", "-3", "2"}
+            << "إما س يساوي اثنين أو س يساوي واحداً";
+        QTest::newRow("quadratic, a repeated root said once") << "quadratic" << QStringList{"1", "-2", "1"}
+            << "س يساوي واحداً";
+        QTest::newRow("three unknowns, five decimals")
+            << "three" << QStringList{"3", "0", "0", "1", "0", "2", "0", "-3", "0", "0", "1", "2.5"}
+            << "س يساوي صفر فاصلة ثلاثة ثلاثة ثلاثة ثلاثة ثلاثة، ص يساوي سالب واحد فاصلة خمسة، ع يساوي اثنين فاصلة خمسة";
+        // clang-format on
+    }
+
+    void resultIsHeard()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, numbers);
+        QFETCH(QString, heard);
+        solver = Open(kind);
+        QVERIFY(solver.window);
+        QApplication::setActiveWindow(solver.window);
+        QVERIFY(QTest::qWaitForWindowActive(solver.window));
+
+        const std::size_t from = told().size();
+        QVERIFY(!solveByKeyboard(numbers));
+        // Focus stays on the solve button, whose description now says it.
+        QCOMPARE(QApplication::focusWidget(), solver.solve);
+        QCOMPARE(DescriptionOf(solver.solve), heard);
+        QVERIFY(!DescriptionsTold(solver.solve, from).isEmpty());
+        QCOMPARE(DescriptionsTold(solver.solve, from).constLast(), heard);
+
+        // The same result again is said again: a change to nothing first.
+        const std::size_t again = told().size();
+        QVERIFY(!solveByKeyboard(numbers));
+        QCOMPARE(DescriptionsTold(solver.solve, again), (QStringList{QString(), heard}));
+    }
+
+    // A refusal after a result takes the result's words away before its
+    // message shows, and nothing is said of the button afterwards.
+    void nothingStaleAfterARefusal_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("solved");
+        QTest::addColumn<QStringList>("refused");
+        // clang-format off
+        QTest::newRow("first degree, a = 0") << "first" << QStringList{"2", "4"} << QStringList{"0", "4"};
+        QTest::newRow("Cramer, no number") << "two" << QStringList{"3", "2", "7", "5", "-1", "3"}
+            << QStringList{"3", "2", "7", "5", "-1", "x"};
+        // The root boxes keep the last roots: the button's words do not.
+        QTest::newRow("quadratic, no real root") << "quadratic" << QStringList{"1", "-3", "2"}
+            << QStringList{"1", "2", "5"};
+        QTest::newRow("three unknowns, no solution")
+            << "three" << QStringList{"1", "1", "1", "6", "2", "1", "-1", "1", "1", "-1", "2", "5"}
+            << QStringList{"1", "2", "3", "1", "4", "5", "6", "2", "7", "8", "9", "4"};
+        // clang-format on
+    }
+
+    void nothingStaleAfterARefusal()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, solved);
+        QFETCH(QStringList, refused);
+        solver = Open(kind);
+        QVERIFY(solver.window);
+        QVERIFY(!solveByKeyboard(solved));
+        QVERIFY(!DescriptionOf(solver.solve).isEmpty());
+
+        for (qsizetype i = 0; i < solver.inputs.size(); ++i) {
+            solver.inputs[i]->clear();
+            testing::TypeText(solver.inputs[i], refused.value(i));
+        }
+        const std::size_t from = told().size();
+        QString describedDuringMessage = QStringLiteral("(no message)");
+        const auto message = testing::AnswerMessage(
+            [this] { QTest::keyClick(solver.solve, Qt::Key_Space); }, QStringLiteral("موافق"),
+            testing::Answer::Button, [&] { describedDuringMessage = DescriptionOf(solver.solve); });
+        QVERIFY(message);
+        QCOMPARE(describedDuringMessage, QString());
+        QCOMPARE(DescriptionOf(solver.solve), QString());
+        QCOMPARE(DescriptionsTold(solver.solve, from), QStringList{QString()});
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    return testing::RunGuiTest<TestAccessibility>(argc, argv);
+}
+
+#include "test_accessibility.moc"
