@@ -1,6 +1,7 @@
 // Layout conventions shared by every window; see layout.h.
 #include "platform/layout.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
@@ -393,6 +394,32 @@ class NumberDirection : public QObject
     }
 };
 
+// A box tells assistive technology that it has the focus before it selects
+// its text or moves its caret for the focus: Qt tells these the other way
+// round, and Orca then takes the caret event for the focus and says nothing
+// of the box it reached. Qt's own focus event follows and changes nothing.
+class FocusToldFirst : public QObject
+{
+  public:
+    using QObject::QObject;
+
+    static FocusToldFirst* instance()
+    {
+        static auto* filter = new FocusToldFirst(qApp);
+        return filter;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            QAccessibleEvent focus(watched, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // ---------------------------------------------------------------------------
 // Frames
 
@@ -565,8 +592,10 @@ void applyTo(QWidget* widget)
         // over goes to the box.
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    if (auto* box = qobject_cast<QLineEdit*>(widget))
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
         box->installEventFilter(NumberDirection::instance());
+        box->installEventFilter(FocusToldFirst::instance());
+    }
 }
 
 } // namespace

@@ -168,6 +168,47 @@ class TestAccessibility : public QObject
         QCOMPARE(DescriptionsTold(solver.solve, again), (QStringList{QString(), heard}));
     }
 
+    // A box reached with Tab is told as focused before its caret: Orca
+    // takes a caret event of a box without focus as the focus itself and
+    // then says nothing of the focus event.
+    void focusIsToldBeforeTheCaret_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"first", "two", "quadratic", "three"})
+            QTest::newRow(kind) << kind;
+    }
+
+    void focusIsToldBeforeTheCaret()
+    {
+        QFETCH(QString, kind);
+        solver = Open(kind);
+        QVERIFY(solver.window);
+        QApplication::setActiveWindow(solver.window);
+        QVERIFY(QTest::qWaitForWindowActive(solver.window));
+        QCOMPARE(QApplication::focusWidget(), solver.inputs.first());
+        // Once round the window: every box reached, the first one last.
+        int boxes = 0;
+        for (int step = 0; step < 40; ++step) {
+            const std::size_t from = told().size();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* reached = QApplication::focusWidget();
+            if (!qobject_cast<QLineEdit*>(reached))
+                continue;
+            ++boxes;
+            QList<QAccessible::Event> events;
+            for (std::size_t i = from; i < told().size(); ++i) {
+                if (told()[i].object == reached)
+                    events << told()[i].type;
+            }
+            QVERIFY2(!events.isEmpty() && events.first() == QAccessible::Focus,
+                     qPrintable(reached->objectName()));
+            if (reached == solver.inputs.first())
+                break;
+        }
+        QCOMPARE(QApplication::focusWidget(), solver.inputs.first());
+        QVERIFY(boxes >= solver.inputs.size());
+    }
+
     // A refusal after a result takes the result's words away before its
     // message shows, and nothing is said of the button afterwards.
     void nothingStaleAfterARefusal_data()
