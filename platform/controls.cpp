@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -21,6 +23,40 @@ void SetSpokenResult(QWidget* button, const QString& words)
         button->setAccessibleDescription(QString());
     if (!words.isEmpty())
         button->setAccessibleDescription(words);
+}
+
+namespace
+{
+
+class EnterPresses : public QObject
+{
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                modifiers == Qt::NoModifier) {
+                static_cast<QPushButton*>(watched)->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void PressWithEnter(QWidget* window)
+{
+    auto* filter = new EnterPresses(window);
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons)
+        button->installEventFilter(filter);
 }
 
 namespace

@@ -34,6 +34,11 @@ void SetText(QLineEdit* box, const QString& text);
 // repeats them. "" takes them away: nothing stale is said after a refusal.
 void SetSpokenResult(QWidget* button, const QString& words);
 
+// Enter and Return press the focused push button of `window`, as Space does;
+// Qt does so only in dialogs. Not for the solver windows, where Enter does
+// nothing.
+void PressWithEnter(QWidget* window);
+
 // A box that has reached its length limit may hold a paste that was cut
 // short without a word; nobody computes with such a text.
 bool MayBeCut(const QLineEdit* box);

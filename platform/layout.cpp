@@ -2,8 +2,11 @@
 #include "platform/layout.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QFrame>
+#include <QGroupBox>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -421,6 +424,51 @@ class FocusToldFirst : public QObject
 };
 
 // ---------------------------------------------------------------------------
+// What assistive technology is told of the layout
+
+// A line or a box drawn around other controls shows nothing of its own:
+// Qt would name it after its group, and a screen reader would say the
+// group's title once for each line. It is told as an invisible separator
+// without a name, which screen readers pass over.
+class Decoration : public QAccessibleWidget
+{
+  public:
+    explicit Decoration(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Separator) {}
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+bool IsDecoration(const QWidget* widget)
+{
+    return widget->metaObject() == &QFrame::staticMetaObject &&
+           widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+QAccessibleInterface* DecorationFactory(const QString& className, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (className == QLatin1String("QFrame") && widget && IsDecoration(widget))
+        return new Decoration(widget);
+    return nullptr;
+}
+
+// A group is named by its caption without the colon that leads into it:
+// " :" is spoken as "نقطتان رأسيتان". The caption itself stays as it is.
+void NameGroup(QGroupBox* group)
+{
+    QString name = group->title().trimmed();
+    while (name.endsWith(QLatin1Char(':')))
+        name = name.chopped(1).trimmed();
+    if (!name.isEmpty() && group->accessibleName().isEmpty())
+        group->setAccessibleName(name);
+}
+
+// ---------------------------------------------------------------------------
 // Frames
 
 // Frames draw their border through the middle of the caption's letters, with
@@ -592,6 +640,8 @@ void applyTo(QWidget* widget)
         // over goes to the box.
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    if (auto* group = qobject_cast<QGroupBox*>(widget))
+        NameGroup(group);
     if (auto* box = qobject_cast<QLineEdit*>(widget)) {
         box->installEventFilter(NumberDirection::instance());
         box->installEventFilter(FocusToldFirst::instance());
@@ -659,6 +709,7 @@ void ApplyLayoutColours(QWidget* window)
 void InitProgram(QApplication& app)
 {
     QApplication::setStyle(new FrameStyle(QApplication::style()->name()));
+    QAccessible::installFactory(DecorationFactory);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     // Every window shows the application's icon.
     QApplication::setWindowIcon(ProgramIcon());

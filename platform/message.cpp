@@ -11,10 +11,12 @@
 namespace platform
 {
 
-int ShowMessage(const QString& prompt, unsigned styleValue, const QString& title)
+int ShowMessage(const QString& prompt, unsigned styleValue, const QString& title,
+                const QString& accessibleName)
 {
     QMessageBox box;
     box.setWindowTitle(title);
+    box.setAccessibleName(accessibleName);
     box.setTextFormat(Qt::PlainText);
     QString lines = prompt;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));

@@ -26,7 +26,9 @@ constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
 // Modal box; CR LF in the prompt breaks the line. Returns the pressed button.
-// A Yes/No box answers No to Escape and to its close box.
-int ShowMessage(const QString& prompt, unsigned styleValue, const QString& title);
+// A Yes/No box answers No to Escape and to its close box. A box whose title
+// shows no words is named for assistive technology by `accessibleName`.
+int ShowMessage(const QString& prompt, unsigned styleValue, const QString& title,
+                const QString& accessibleName = {});
 
 } // namespace platform

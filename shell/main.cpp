@@ -1,5 +1,6 @@
 #include "shell/main.h"
 
+#include "platform/controls.h"
 #include "platform/layout.h"
 #include "platform/message.h"
 #include "platform/single_instance.h"
@@ -47,6 +48,7 @@ main::main() : Window(6495, 5130)
     connect(ui.Command4, &QPushButton::clicked, this, &main::Command4_Click);
     connect(ui.Command5, &QPushButton::clicked, this, &main::Command5_Click);
     connect(ui.Command7, &QPushButton::clicked, this, &main::Command7_Click);
+    PressWithEnter(this);
     ui.Command1->setFocus();
 }
 
@@ -86,8 +88,9 @@ void main::Command4_Click()
 
 void main::Command5_Click()
 {
+    // The title shows no words; a screen reader says what the question is.
     if (ShowMessage(QStringLiteral("هل ترغب في الخروج من البرنامج ؟"), style::Question,
-                    QStringLiteral(" ")) == IDYES)
+                    QStringLiteral(" "), QStringLiteral("الخروج من البرنامج")) == IDYES)
         EndProgram();
 }
 

@@ -3,7 +3,9 @@
 // description carries the result in Arabic words with a change event (Orca
 // presents that for the object with focus), again when the result repeats,
 // and nothing stale once a refusal has been shown.
+#include "platform/controls.h"
 #include "platform/windows.h"
+#include "shell/main.h"
 #include "tests/support/gui_test.h"
 #include "windows/eq_v1_d1.h"
 #include "windows/eq_v1_d2.h"
@@ -12,6 +14,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
 #include <QPointer>
 #include <QTest>
 
@@ -207,6 +210,91 @@ class TestAccessibility : public QObject
         }
         QCOMPARE(QApplication::focusWidget(), solver.inputs.first());
         QVERIFY(boxes >= solver.inputs.size());
+    }
+
+    // Every control is named by what it shows, a group by its caption
+    // without the colon that leads into it; the lines and boxes drawn around
+    // controls are hidden; the formula picture reads the formula in words.
+    void namesWithoutNoise_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"first", "two", "quadratic", "three"})
+            QTest::newRow(kind) << kind;
+    }
+
+    void namesWithoutNoise()
+    {
+        QFETCH(QString, kind);
+        solver = Open(kind);
+        QVERIFY(solver.window);
+        int decorations = 0;
+        const QList<QWidget*> widgets = solver.window->findChildren<QWidget*>();
+        for (QWidget* widget : widgets) {
+            QAccessibleInterface* object = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(object);
+            const QString name = object->text(QAccessible::Name);
+            QVERIFY2(!name.trimmed().endsWith(QLatin1Char(':')), qPrintable(name));
+            if (auto* group = qobject_cast<QGroupBox*>(widget); group && !group->title().isEmpty())
+                QVERIFY2(group->title().startsWith(name), qPrintable(group->title()));
+            if (widget->metaObject() == &QFrame::staticMetaObject) {
+                ++decorations;
+                QVERIFY2(object->state().invisible, qPrintable(widget->objectName()));
+                QCOMPARE(name, QString());
+            }
+        }
+        QCOMPARE(decorations > 0, kind == "quadratic" || kind == "three");
+        if (kind == "quadratic") {
+            auto* formula = solver.window->findChild<QWidget*>(QStringLiteral("Image1"));
+            QCOMPARE(QAccessible::queryAccessibleInterface(formula)->text(QAccessible::Description),
+                     QStringLiteral("س يساوي سالب ب زائد أو ناقص جذر ب تربيع ناقص أربعة أ ج، الكل "
+                                    "على اثنين أ"));
+        }
+    }
+
+    // The exit question's title is a single space, as it always was; a
+    // screen reader hears what it asks about.
+    void exitQuestionIsNamed()
+    {
+        auto* menu = OpenWindow<shell::main>(Show::Modeless);
+        QVERIFY(menu);
+        QString name;
+        const auto seen = testing::AnswerMessage(
+            [&] { QTest::mouseClick(menu->ui.Command5, Qt::LeftButton); }, QStringLiteral("لا"),
+            testing::Answer::Button,
+            [&] {
+                name = QAccessible::queryAccessibleInterface(QApplication::activeModalWidget())
+                           ->text(QAccessible::Name);
+            });
+        QVERIFY(seen);
+        QCOMPARE(seen->title, QStringLiteral(" "));
+        QCOMPARE(name, QStringLiteral("الخروج من البرنامج"));
+    }
+
+    // Enter presses the focused button of the main menu, as Space does; in
+    // a solver window it still does nothing.
+    void enterPressesTheMenusButtons()
+    {
+        auto* menu = OpenWindow<shell::main>(Show::Modeless);
+        QVERIFY(menu);
+        QApplication::setActiveWindow(menu);
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        menu->ui.Command4->setFocus();
+        const auto about =
+            testing::AnswerMessage([&] { QTest::keyClick(menu->ui.Command4, Qt::Key_Return); });
+        QVERIFY(about);
+        QCOMPARE(about->title, QStringLiteral("تلمراز"));
+
+        menu->ui.Command1->setFocus();
+        QTest::keyClick(menu->ui.Command1, Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_COMPARE(testing::VisibleWindowCount(), 2);
+        auto* first = OpenWindow<Eq_V1_D1>(Show::Modeless);
+        QApplication::setActiveWindow(first);
+        QVERIFY(QTest::qWaitForWindowActive(first));
+        testing::TypeText(first->ui.Text1, QStringLiteral("2"));
+        testing::TypeText(first->ui.Text2, QStringLiteral("4"));
+        first->ui.Command1->setFocus();
+        QTest::keyClick(first->ui.Command1, Qt::Key_Return);
+        QCOMPARE(GetText(first->ui.Text3), QString());
     }
 
     // A refusal after a result takes the result's words away before its
