@@ -13,6 +13,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
 #include <QProxyStyle>
 #include <QResource>
 #include <QStyleOptionGroupBox>
@@ -506,6 +507,43 @@ class FrameStyle : public QProxyStyle
             rect.translate(option->direction == Qt::RightToLeft ? -6 : 6, 0);
         }
         return rect;
+    }
+
+    // A control with the focus shows a ring two pixels wide along its edge,
+    // in the palette's highlight made to stand out at least 4.5 : 1 from the
+    // control's own face (Qt's styles show a one-pixel frame in a colour close
+    // to the unfocused one).
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_PanelLineEdit && (option->state & State_HasFocus))
+            drawFocusRing(option, painter, option->palette.color(QPalette::Base));
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && (option->state & State_HasFocus))
+            drawFocusRing(option, painter, option->palette.color(QPalette::Button));
+    }
+
+    static void drawFocusRing(const QStyleOption* option, QPainter* painter, const QColor& face)
+    {
+        const QColor ring = ReadableOn(option->palette.color(QPalette::Highlight), face);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(ring);
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        path.addRect(QRectF(option->rect));
+        path.addRect(
+            QRectF(option->rect)
+                .adjusted(FocusRingWidth, FocusRingWidth, -FocusRingWidth, -FocusRingWidth));
+        painter->drawPath(path);
+        painter->restore();
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,

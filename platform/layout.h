@@ -68,6 +68,10 @@ QColor SystemColour(int index, const QPalette& palette);
 // The WCAG contrast ratio of two colours, from 1 to 21.
 double ContrastRatio(const QColor& a, const QColor& b);
 
+// The width, in device-independent pixels, of the ring that marks the
+// control with the focus.
+constexpr int FocusRingWidth = 2;
+
 // Least contrast of a text or a stroke with what is behind it.
 constexpr double ReadableContrast = 4.5;
 

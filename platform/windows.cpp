@@ -11,6 +11,8 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 
 #include <algorithm>
 #include <vector>
@@ -229,6 +231,46 @@ static QRect keptInside(QRect frame, const QRect& area)
     return frame;
 }
 
+// A window larger than the free area of its screen (a small screen at a
+// large scale) scrolls inside: its controls keep their places on a page of
+// the window's size, the window takes the room there is, and Tab scrolls
+// each control it reaches into view, so none is out of reach.
+static void fitOnScreen(QWidget* window, const QRect& area, const QRect& frame)
+{
+    const QSize decorations = frame.size() - window->size();
+    const QSize room = area.size() - decorations;
+    auto* scroll =
+        window->findChild<QScrollArea*>(QStringLiteral("page"), Qt::FindDirectChildrenOnly);
+    const QSize content = scroll ? scroll->widget()->size() : window->size();
+    if (!scroll && content.width() <= room.width() && content.height() <= room.height())
+        return;
+    if (!scroll) {
+        auto* page = new QWidget;
+        page->setFixedSize(content);
+        const QList<QWidget*> children = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* child : children) {
+            const bool shown = !child->isHidden();
+            child->setParent(page);
+            child->setVisible(shown);
+        }
+        scroll = new QScrollArea(window);
+        scroll->setObjectName(QStringLiteral("page"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setFocusPolicy(Qt::NoFocus);
+        scroll->setWidget(page);
+        scroll->show();
+    }
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    QSize size = content;
+    if (size.height() > room.height())
+        size.rwidth() += bar;
+    if (size.width() > room.width())
+        size.rheight() += bar;
+    size = size.boundedTo(room);
+    scroll->setGeometry(QRect(QPoint(), size));
+    window->setFixedSize(size);
+}
+
 static void placeCentred(QWidget* window)
 {
     // Over the menu while it is open, otherwise over the screen the window
@@ -242,6 +284,7 @@ static void placeCentred(QWidget* window)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
+    fitOnScreen(window, area, expectedFrame(window, overMenu ? start : nullptr));
     QRect frame = expectedFrame(window, overMenu ? start : nullptr);
     frame.moveCenter(overMenu ? start->frameGeometry().center() : area.center());
     window->move(keptInside(frame, area).topLeft());
@@ -254,6 +297,7 @@ static void keepOnScreen(QWidget* window)
     QScreen* screen = window->screen();
     if (!screen)
         return;
+    fitOnScreen(window, screen->availableGeometry(), window->frameGeometry());
     const QRect frame = window->frameGeometry();
     const QRect inside = keptInside(frame, screen->availableGeometry());
     if (inside != frame)

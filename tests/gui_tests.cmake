@@ -46,10 +46,19 @@ file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/large_screen.json
 foreach(scale 1.5 2)
   add_test(NAME test_layout_${scale}x COMMAND test_layout readsCleanly textsReadOnTheirBackground
            resultBoxesShowTheirLongestText numbersKeepTheirMinusAtTheLeft
-           picturesMatchTheScreenScale windowsOpenOnTheScreen)
+           picturesMatchTheScreenScale windowsOpenOnTheScreen focusRingIsSeen)
   set_tests_properties(test_layout_${scale}x PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_BINARY_DIR}/large_screen.json;QT_SCALE_FACTOR=${scale}")
 endforeach()
+
+# A laptop's 1366 × 768 screen at twice the scale: every window on it, every
+# control within reach.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/small_screen.json
+  "{ \"screens\": [ { \"name\": \"small\", \"width\": 1366, \"height\": 768 } ] }\n")
+add_test(NAME test_layout_2x_small_screen COMMAND test_layout windowsOpenOnTheScreen
+         everyControlWithinReach)
+set_tests_properties(test_layout_2x_small_screen PROPERTIES ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_BINARY_DIR}/small_screen.json;QT_SCALE_FACTOR=2")
 
 talmraz_add_gui_test(test_steadiness test_steadiness.cpp)
 # Fewer rounds under valgrind, which adds leaked blocks and bad accesses.

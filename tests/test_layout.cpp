@@ -29,12 +29,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QTextLayout>
 
+#include <cmath>
 #include <vector>
 
 using namespace platform;
@@ -759,6 +761,89 @@ class TestLayout : public QObject
                                 .arg(area.y())
                                 .arg(area.width())
                                 .arg(area.height())));
+    }
+
+    // The control with the focus is ringed two pixels wide, the ring at
+    // least 3 : 1 against the control's face, on every side; in each window
+    // and palette, for every control that Tab reaches.
+    void focusRingIsSeen_data() { readsCleanly_data(); }
+
+    void focusRingIsSeen()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, dark);
+        setDark(dark);
+        Window* w = openWindow(window);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget* first = QApplication::focusWidget();
+        QVERIFY(first);
+        int rings = 0;
+        do {
+            QWidget* focus = QApplication::focusWidget();
+            const bool box = qobject_cast<QLineEdit*>(focus) != nullptr;
+            const QColor face = focus->palette().color(box ? QPalette::Base : QPalette::Button);
+            const QImage image = focus->grab().toImage();
+            const qreal scale = image.devicePixelRatio();
+            const int across = int(std::floor(FocusRingWidth * scale));
+            // Off the middle, where a box's caret may cross the ring.
+            const int x = image.width() / 3;
+            const int y = image.height() / 3;
+            for (int i = 0; i < across; ++i) {
+                for (const QPoint p : {QPoint(x, i), QPoint(x, image.height() - 1 - i),
+                                       QPoint(i, y), QPoint(image.width() - 1 - i, y)}) {
+                    const double contrast = ContrastRatio(image.pixelColor(p), face);
+                    QVERIFY2(contrast >= 3, qPrintable(QStringLiteral("%1 at %2,%3: %4 : 1")
+                                                           .arg(focus->objectName())
+                                                           .arg(p.x())
+                                                           .arg(p.y())
+                                                           .arg(contrast)));
+                }
+            }
+            ++rings;
+            QTest::keyClick(focus, Qt::Key_Tab);
+        } while (QApplication::focusWidget() != first && rings < 50);
+        QVERIFY(rings > 2);
+    }
+
+    // However small the screen for the scale, every window opens on it and
+    // every control that takes the focus can be reached: Tab brings each one
+    // wholly into the window's view, scrolling inside the window if it must.
+    void everyControlWithinReach_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString& name : windowNames)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void everyControlWithinReach()
+    {
+        QFETCH(QString, window);
+        Window* w = openWindow(window);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect area = w->screen()->availableGeometry();
+        QVERIFY(area.contains(w->frameGeometry()));
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget* first = QApplication::focusWidget();
+        QVERIFY(first);
+        QList<QWidget*> reached;
+        do {
+            QWidget* focus = QApplication::focusWidget();
+            reached << focus;
+            const auto* scroll = w->findChild<QScrollArea*>();
+            QWidget* view = scroll ? scroll->viewport() : w;
+            const QRect shown(focus->mapTo(view, QPoint()), focus->size());
+            QVERIFY2(view->rect().contains(shown), qPrintable(focus->objectName()));
+            QTest::keyClick(focus, Qt::Key_Tab);
+        } while (QApplication::focusWidget() != first && reached.size() < 50);
+        QCOMPARE(QApplication::focusWidget(), first);
+        int focusable = 0;
+        const QList<QWidget*> children = w->findChildren<QWidget*>();
+        for (QWidget* child : children)
+            focusable += child->focusPolicy() & Qt::TabFocus && child->isVisibleTo(w);
+        QCOMPARE(reached.size(), focusable);
     }
 
     // A palette change while a window is open reaches the layout's own
