@@ -5,6 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessible>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -14,15 +21,58 @@
 namespace platform
 {
 
+namespace
+{
+
+// Qt 6.4's AT-SPI bridge tells a change of description with a reference to
+// the object where AT-SPI clients expect the new text, and Orca, given an
+// object to speak, stops presenting anything. So the bridge is told nothing
+// while the description changes, and the change goes to the accessibility
+// bus with its text, on the bridge's own connection. A handler installed in
+// the bridge's place (a test's) is told as Qt tells it.
+void TellDescription(QWidget* widget, const QString& description)
+{
+    QDBusConnection bus(QStringLiteral("a11y"));
+    QAccessibleInterface* object = QAccessible::queryAccessibleInterface(widget);
+    if (!bus.isConnected() || !object)
+        return;
+    const QString root = QStringLiteral("/org/a11y/atspi/accessible/");
+    QDBusMessage change = QDBusMessage::createSignal(
+        root + QString::number(QAccessible::uniqueId(object)),
+        QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+    QDBusArgument application;
+    application.beginStructure();
+    application << bus.baseService() << QDBusObjectPath(root + QStringLiteral("root"));
+    application.endStructure();
+    change << QStringLiteral("accessible-description") << 0 << 0
+           << QVariant::fromValue(QDBusVariant(description)) << QVariant::fromValue(application);
+    bus.send(change);
+}
+
+void Describe(QWidget* widget, const QString& description)
+{
+    const QAccessible::UpdateHandler handler =
+        QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    widget->setAccessibleDescription(description);
+    QAccessible::installUpdateHandler(handler);
+    if (handler) {
+        QAccessibleEvent changed(widget, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    } else {
+        TellDescription(widget, description);
+    }
+}
+
+} // namespace
+
 void SetSpokenResult(QWidget* button, const QString& words)
 {
-    // Qt announces each change of the description. Orca says a new one only
-    // when it differs from the last it was told of: an empty one between two
-    // equal results says it again.
+    // Orca says a new description only when it differs from the last one it
+    // was told of: an empty one between two equal results says it again.
     if (!button->accessibleDescription().isEmpty())
-        button->setAccessibleDescription(QString());
+        Describe(button, QString());
     if (!words.isEmpty())
-        button->setAccessibleDescription(words);
+        Describe(button, words);
 }
 
 namespace

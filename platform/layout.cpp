@@ -398,10 +398,11 @@ class NumberDirection : public QObject
     }
 };
 
-// A box tells assistive technology that it has the focus before it selects
-// its text or moves its caret for the focus: Qt tells these the other way
-// round, and Orca then takes the caret event for the focus and says nothing
-// of the box it reached. Qt's own focus event follows and changes nothing.
+// A box that takes the focus selects its text or moves its caret for it,
+// and Qt tells assistive technology of that before it tells of the focus;
+// Orca then takes the caret for the focus and says nothing of the box it
+// reached. So what a box tells while it takes the focus is left untold: Qt's
+// focus event follows, and with it the box, its name and its text.
 class FocusToldFirst : public QObject
 {
   public:
@@ -416,12 +417,19 @@ class FocusToldFirst : public QObject
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn) {
-            QAccessibleEvent focus(watched, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
-        }
-        return QObject::eventFilter(watched, event);
+        if (event->type() != QEvent::FocusIn || handling_)
+            return QObject::eventFilter(watched, event);
+        handling_ = true;
+        const QAccessible::UpdateHandler previous =
+            QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+        watched->event(event); // the box handles it here, untold
+        QAccessible::installUpdateHandler(previous);
+        handling_ = false;
+        return true;
     }
+
+  private:
+    bool handling_ = false;
 };
 
 // ---------------------------------------------------------------------------

@@ -38,8 +38,9 @@ key Tab             # the first Tab into the empty box of b
 xdotool type --delay 150 4; sleep 1
 key Tab             # the solve button
 key space
-sleep 3
+sleep 6
 
+[ -n "${TALMRAZ_ORCA_LOG:-}" ] && cp "$log" "$TALMRAZ_ORCA_LOG"
 status=0
 heard() {
   if grep -q "SPEECH OUTPUT: .*$1" "$log"; then
