@@ -132,6 +132,8 @@ class TestSpokenText : public QObject
             << "س يساوي تقريباً واحد فاصلة خمسة";
         QTest::newRow("a power of a negative") << Math::Power(Math::Term(Q("-4")), S("2")) << "مربع سالب أربعة";
         QTest::newRow("a cube") << Math::Power(S("س"), S("3")) << "س تكعيب";
+        QTest::newRow("a square, its exponent a number") << Math::Power(S("ب"), V("2")) << "ب تربيع";
+        QTest::newRow("another power") << Math::Power(V("10"), V("5")) << "عشرة أس خمسة";
         QTest::newRow("a product with a negative factor")
             << Math::Row({V("4"), S("×"), V("2"), S("×"), Math::Term(Q("-3"))}) << "أربعة ضرب اثنين ضرب سالب ثلاثة";
         QTest::newRow("a leading minus") << Math::Row({S("−"), V("2"), S("ك")}) << "سالب اثنين ك";

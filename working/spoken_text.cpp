@@ -472,8 +472,10 @@ QString Speak(const Math& m, Case c)
         const Math& base = items[0];
         // The power belongs to the base: "يساوي صفر تربيع", no final alif.
         c = c == Case::Accusative ? Case::Genitive : c;
-        const QString exponent =
-            items[1].kind() == Math::Kind::Symbol ? items[1].text() : QString();
+        const QString exponent = items[1].kind() == Math::Kind::Symbol ? items[1].text()
+                                 : items[1].kind() == Math::Kind::Number
+                                     ? NumberText(items[1].number())
+                                     : QString();
         const bool simple = base.kind() == Math::Kind::Symbol ||
                             (base.kind() == Math::Kind::Number &&
                              !SpokenNumber(base.number()).startsWith(QStringLiteral("سالب")));
