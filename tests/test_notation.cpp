@@ -1,12 +1,25 @@
 // The notation setting: its file, whatever state the file is in; the result
-// boxes in each style.
+// boxes and the worked solutions of the four windows in each style, at once
+// in open windows; the dialog that chooses it.
 #include "numbers/number_text.h"
+#include "platform/windows.h"
+#include "shell/main.h"
 #include "tests/support/gui_test.h"
+#include "tests/support/typical_solves.h"
 #include "windows/notation_settings.h"
+#include "windows/settings_dialog.h"
+#include "windows/working_window.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -40,6 +53,7 @@ Notation Mixed()
     return mix;
 }
 
+const QRegularExpression kLatinDigit(QStringLiteral("[0-9]"));
 
 } // namespace
 
@@ -57,6 +71,7 @@ class TestNotation : public QObject
     void cleanup()
     {
         SetNotation({});
+        testing::CloseAllWindows();
     }
 
     // -----------------------------------------------------------------------
@@ -193,6 +208,185 @@ class TestNotation : public QObject
         QCOMPARE(ResultText(text, working::PresetNotation(preset).numbers), shown);
         QVERIFY(numbers::IsNumericText(shown));
         QCOMPARE(numbers::TextToReal(shown), numbers::TextToReal(text));
+    }
+
+    // -----------------------------------------------------------------------
+    // The windows
+
+    void windowsFollowTheNotation_data()
+    {
+        QTest::addColumn<int>("solve");
+        QTest::addColumn<Notation>("notation");
+
+        const auto& solves = testing::TypicalSolves();
+        for (int i = 0; i < int(solves.size()); ++i) {
+            const QString name = QString::fromLatin1(solves[std::size_t(i)].name);
+            QTest::addRow("%s, Mashriq", qPrintable(name))
+                << i << working::PresetNotation(Preset::Mashriq);
+            QTest::addRow("%s, Maghreb", qPrintable(name))
+                << i << working::PresetNotation(Preset::Maghreb);
+            QTest::addRow("%s, a mix", qPrintable(name)) << i << Mixed();
+        }
+    }
+
+    // An open window and its worked solution change at once, and back: the
+    // results as the same numbers, the working with the notation's digits
+    // and letters, and as today again with the default.
+    void windowsFollowTheNotation()
+    {
+        QFETCH(int, solve);
+        QFETCH(Notation, notation);
+        const testing::TypicalSolve& typical = testing::TypicalSolves()[std::size_t(solve)];
+
+        Window* window = typical.open();
+        QVERIFY(window);
+        for (const auto& [box, text] : typical.typed)
+            testing::TypeText(window->findChild<QLineEdit*>(QLatin1String(box)),
+                              QString::fromUtf8(text));
+        typical.solve(window);
+        QStringList today;
+        for (const char* box : typical.results)
+            today << window->findChild<QLineEdit*>(QLatin1String(box))->text();
+        typical.showSteps(window);
+        WorkingWindow* working = OpenWorking(window);
+        QVERIFY(working);
+        working->copy();
+        const QString copiedToday = QApplication::clipboard()->text();
+
+        SetNotation(notation);
+        for (int i = 0; i < today.size(); ++i) {
+            const QString shown =
+                window->findChild<QLineEdit*>(QLatin1String(typical.results[std::size_t(i)]))
+                    ->text();
+            QCOMPARE(shown, ResultText(today[i], notation.numbers));
+            QCOMPARE(numbers::TextToReal(shown), numbers::TextToReal(today[i]));
+        }
+        // A solve in the notation writes what the change wrote.
+        typical.solve(window);
+        for (int i = 0; i < today.size(); ++i) {
+            QCOMPARE(window->findChild<QLineEdit*>(QLatin1String(typical.results[std::size_t(i)]))
+                         ->text(),
+                     ResultText(today[i], notation.numbers));
+        }
+        working->copy();
+        const QString copied = QApplication::clipboard()->text();
+        QCOMPARE(copied, working::PlainText(working::Lettered(working->working(), notation.letters),
+                                            notation.numbers));
+        const QString lines = [&] {
+            QString text;
+            for (QLabel* label : working->findChildren<QLabel*>())
+                text += label->text();
+            return text;
+        }();
+        if (notation.numbers.digits == working::NumberStyle::Digits::ArabicIndic) {
+            QVERIFY2(!copied.contains(kLatinDigit), qPrintable(copied));
+            QVERIFY(!lines.contains(kLatinDigit));
+        }
+        if (notation.letters == Notation::Letters::Latin) {
+            QVERIFY2(copied.contains(QLatin1Char('x')), qPrintable(copied));
+            QVERIFY(lines.contains(QLatin1Char('x')));
+        }
+
+        SetNotation({});
+        for (int i = 0; i < today.size(); ++i)
+            QCOMPARE(window->findChild<QLineEdit*>(QLatin1String(typical.results[std::size_t(i)]))
+                         ->text(),
+                     today[i]);
+        working->copy();
+        QCOMPARE(QApplication::clipboard()->text(), copiedToday);
+    }
+
+    // -----------------------------------------------------------------------
+    // The dialog
+
+    void dialogChoosesTheNotation_data()
+    {
+        QTest::addColumn<QString>("preset"); // the radio button's name, or empty
+        QTest::addColumn<QString>("mark");   // then the decimal mark chosen, or empty
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<Notation>("after");
+
+        QTest::newRow("Mashriq, OK") << "المشرق العربي: ١٢٣ و س ص ع"
+                                     << ""
+                                     << "موافق" << working::PresetNotation(Preset::Mashriq);
+        QTest::newRow("Maghreb, OK") << "المغرب العربي: 123 و x y z"
+                                     << ""
+                                     << "موافق" << working::PresetNotation(Preset::Maghreb);
+        QTest::newRow("Mashriq with a comma, OK")
+            << "المشرق العربي: ١٢٣ و س ص ع"
+            << ","
+            << "موافق" << [] {
+                   Notation n = working::PresetNotation(Preset::Mashriq);
+                   n.numbers.decimalMark = QLatin1Char(',');
+                   return n;
+               }();
+        QTest::newRow("Maghreb, cancelled") << "المغرب العربي: 123 و x y z"
+                                            << ""
+                                            << "إلغاء" << Notation{};
+    }
+
+    // Created when its button is pressed, right to left, its presets named
+    // as the schools know them; a preset sets the four choices, a mix checks
+    // no preset, the sample line follows, and only "موافق" changes anything.
+    void dialogChoosesTheNotation()
+    {
+        QFETCH(QString, preset);
+        QFETCH(QString, mark);
+        QFETCH(QString, button);
+        QFETCH(Notation, after);
+
+        auto* menu = OpenWindow<shell::main>(Show::Modeless);
+        QVERIFY(menu);
+        QCOMPARE(menu->ui.Command8->text(), QStringLiteral("الإعدادات"));
+        QVERIFY(menu->findChildren<SettingsDialog*>().isEmpty());
+        int shown = 0;
+        testing::HandleModals(
+            [&] { QTest::mouseClick(menu->ui.Command8, Qt::LeftButton); },
+            [&](QWidget* modal) {
+                ++shown;
+                auto* dialog = qobject_cast<SettingsDialog*>(modal);
+                QVERIFY(dialog);
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("الإعدادات"));
+                QCOMPARE(dialog->layoutDirection(), Qt::RightToLeft);
+                QStringList names;
+                QRadioButton* chosen = nullptr;
+                for (QRadioButton* radio : dialog->findChildren<QRadioButton*>()) {
+                    names << radio->text();
+                    if (radio->text() == preset)
+                        chosen = radio;
+                }
+                QCOMPARE(names, (QStringList{QStringLiteral("المشرق العربي: ١٢٣ و س ص ع"),
+                                             QStringLiteral("أرقام 123 و س ص ع"),
+                                             QStringLiteral("المغرب العربي: 123 و x y z")}));
+                QVERIFY(dialog->findChildren<QRadioButton*>()[1]->isChecked());
+                QVERIFY(chosen);
+                chosen->click();
+                QCOMPARE(PresetOf(dialog->notation()).has_value(), true);
+                if (!mark.isEmpty()) {
+                    auto* marks = dialog->findChild<QComboBox*>(QStringLiteral("decimalMark"));
+                    marks->setCurrentIndex(marks->findText(mark, Qt::MatchStartsWith));
+                    for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())
+                        QVERIFY(!radio->isChecked());
+                }
+                const QString sample = dialog->findChild<QLabel*>(QStringLiteral("sample"))->text();
+                const Notation pending = dialog->notation();
+                QVERIFY(sample.contains(pending.numbers.decimalMark));
+                QCOMPARE(sample.contains(QLatin1Char('x')),
+                         pending.letters == Notation::Letters::Latin);
+                QCOMPARE(sample.contains(kLatinDigit),
+                         pending.numbers.digits == working::NumberStyle::Digits::Latin);
+                QPushButton* press = nullptr;
+                for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+                    if (b->text() == button)
+                        press = b;
+                }
+                QVERIFY(press);
+                press->click();
+            });
+        QCOMPARE(shown, 1);
+        QCOMPARE(CurrentNotation(), after);
+        // Kept for the next start.
+        QCOMPARE(LoadNotation(SettingsPath()), after);
     }
 };
 

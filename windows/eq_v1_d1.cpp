@@ -6,6 +6,7 @@
 #include "solvers/graph.h"
 #include "solvers/messages.h"
 #include "windows/graph_window.h"
+#include "windows/notation_settings.h"
 #include "windows/practice_window.h"
 #include "windows/working_window.h"
 
@@ -54,7 +55,7 @@ void Eq_V1_D1::Command1_Click()
         SetText(ui.Text2, {});
         return;
     }
-    SetText(ui.Text3, RealToText(equation.x));
+    SetText(ui.Text3, ResultText(RealToText(equation.x)));
 }
 
 void Eq_V1_D1::Command2_Click()
