@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -285,6 +286,22 @@ class TestNotation : public QObject
         if (notation.letters == Notation::Letters::Latin) {
             QVERIFY2(copied.contains(QLatin1Char('x')), qPrintable(copied));
             QVERIFY(lines.contains(QLatin1Char('x')));
+        }
+        // The PDF's words as the copied text's.
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("steps.pdf"));
+            QVERIFY(working->savePdf(path));
+            QProcess pdftotext;
+            pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+            QVERIFY(pdftotext.waitForFinished(30000));
+            const QString words = QString::fromUtf8(pdftotext.readAllStandardOutput());
+            QVERIFY(words.contains(notation.numbers.decimalMark) ||
+                    !copied.contains(notation.numbers.decimalMark));
+            if (notation.numbers.digits == working::NumberStyle::Digits::ArabicIndic)
+                QVERIFY2(!words.contains(kLatinDigit), qPrintable(words));
+            if (notation.letters == Notation::Letters::Latin)
+                QVERIFY2(words.contains(QLatin1Char('x')), qPrintable(words));
         }
 
         SetNotation({});
