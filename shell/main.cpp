@@ -9,6 +9,7 @@
 #include "windows/eq_v1_d2.h"
 #include "windows/eq_v2_d1.h"
 #include "windows/frm1.h"
+#include "windows/settings_dialog.h"
 #include "windows/worksheet_dialog.h"
 
 #include <QStringList>
@@ -48,6 +49,7 @@ main::main() : Window(6495, 5130)
     connect(ui.Command4, &QPushButton::clicked, this, &main::Command4_Click);
     connect(ui.Command5, &QPushButton::clicked, this, &main::Command5_Click);
     connect(ui.Command7, &QPushButton::clicked, this, &main::Command7_Click);
+    connect(ui.Command8, &QPushButton::clicked, this, &main::Command8_Click);
     PressWithEnter(this);
     ui.Command1->setFocus();
 }
@@ -98,6 +100,14 @@ void main::Command5_Click()
 void main::Command7_Click()
 {
     WorksheetDialog dialog(this);
+    RunModal(dialog);
+}
+
+// Created only now, and the notation read only now: the menu shows
+// without either.
+void main::Command8_Click()
+{
+    SettingsDialog dialog(this);
     RunModal(dialog);
 }
 

@@ -28,6 +28,7 @@ class main : public platform::Window
     void Command4_Click(); // "حول البرنامج": the about box
     void Command5_Click(); // "الخروج من البرنامج": asks, then ends the program
     void Command7_Click(); // "أوراق التمارين": the worksheet dialog
+    void Command8_Click(); // "الإعدادات": the notation dialog
 
     Ui::main ui;
 };

@@ -75,6 +75,7 @@ if(VALGRIND)
 endif()
 
 talmraz_add_gui_test(test_robustness test_robustness.cpp)
+talmraz_add_gui_test(test_notation test_notation.cpp)
 talmraz_add_gui_test(test_working_window test_working_window.cpp)
 talmraz_add_gui_test(test_save_file test_save_file.cpp)
 # Its lines wrap to the window at the screen scales 1.5 and 2 as well.

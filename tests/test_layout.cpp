@@ -88,9 +88,10 @@ const std::vector<Layout>& layouts()
           {"Command3", Kind::Button, "معادلات الدرجة الثانية بمتغير واحد", {8, 84, 185, 41}, "", "", ""},
           {"Command4", Kind::Button, "حول البرنامج", {224, 136, 185, 41}, "", "", ""},
           {"Command5", Kind::Button, "الخروج من البرنامج", {8, 136, 185, 41}, "", "", ""},
-          {"Command7", Kind::Button, "أوراق التمارين", {116, 188, 185, 41}, "", "", ""},
+          {"Command7", Kind::Button, "أوراق التمارين", {224, 188, 185, 41}, "", "", ""},
+          {"Command8", Kind::Button, "الإعدادات", {8, 188, 185, 41}, "", "", ""},
          },
-         {"Command1", "Command2", "Command6", "Command3", "Command4", "Command5", "Command7"}},
+         {"Command1", "Command2", "Command6", "Command3", "Command4", "Command5", "Command7", "Command8"}},
         {"Eq_V1_D1", "حل معادلة من الدرجة الأولى", QSize(348, 288),
          {
           {"Label5", Kind::Label, "حل معادلة من الدرجة الأولى", {20, -1, 303, 50}, "Noto Naskh Arabic,21.75,bold", "", ""},

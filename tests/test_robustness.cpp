@@ -15,6 +15,7 @@
 #include "windows/frm1.h"
 #include "windows/graph_window.h"
 #include "windows/practice_window.h"
+#include "windows/settings_dialog.h"
 #include "windows/working_window.h"
 #include "windows/worksheet_dialog.h"
 
@@ -432,6 +433,7 @@ class TestRobustness : public QObject
         QTest::newRow("frm1 open") << 6;
         QTest::newRow("worksheet dialog open") << 7;
         QTest::newRow("worksheet save dialog open") << 8;
+        QTest::newRow("settings dialog open") << 9;
     }
 
     void menuClosedWhileItsHandlerWaits()
@@ -449,6 +451,15 @@ class TestRobustness : public QObject
                 three->close();
             });
             QTest::mouseClick(menu->ui.Command6, Qt::LeftButton);
+        } else if (button == 9) {
+            int shown = 0;
+            testing::HandleModals([&] { QTest::mouseClick(menu->ui.Command8, Qt::LeftButton); },
+                                  [&](QWidget* modal) {
+                                      ++shown;
+                                      QVERIFY(qobject_cast<windows::SettingsDialog*>(modal));
+                                      menu->close();
+                                  });
+            QCOMPARE(shown, 1);
         } else if (button >= 7) {
             int shown = 0;
             testing::HandleModals([&] { QTest::mouseClick(menu->ui.Command7, Qt::LeftButton); },

@@ -211,7 +211,7 @@ class TestShell : public QObject
 
         const QList<QWidget*> order = {menu->ui.Command2, menu->ui.Command6, menu->ui.Command3,
                                        menu->ui.Command4, menu->ui.Command5, menu->ui.Command7,
-                                       menu->ui.Command1};
+                                       menu->ui.Command8, menu->ui.Command1};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);

@@ -18,7 +18,9 @@
 #include "windows/eq_v2_d1.h"
 #include "windows/frm1.h"
 #include "windows/graph_window.h"
+#include "windows/notation_settings.h"
 #include "windows/practice_window.h"
+#include "windows/settings_dialog.h"
 #include "windows/working_window.h"
 #include "windows/worksheet_dialog.h"
 
@@ -29,6 +31,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -142,6 +145,19 @@ void renderAll()
         save(&sheet, QStringLiteral("worksheets"));
         sheet.close();
     }
+    {
+        // The settings dialog on each preset.
+        SettingsDialog settings(menu);
+        for (const auto& [preset, name] : {std::pair{working::Preset::Mashriq, "mashriq"},
+                                           std::pair{working::Preset::Default, "default"},
+                                           std::pair{working::Preset::Maghreb, "maghreb"}}) {
+            settings.setNotation(working::PresetNotation(preset));
+            settings.show();
+            QCoreApplication::processEvents();
+            save(&settings, QStringLiteral("settings-%1").arg(QLatin1String(name)));
+        }
+        settings.close();
+    }
     saveMessage([menu] { menu->Command4_Click(); }, QStringLiteral("about"));
     saveMessage([menu] { menu->Command5_Click(); }, QStringLiteral("exit-question"),
                 QStringLiteral("لا"));
@@ -197,6 +213,17 @@ void renderAll()
     quadratic->ui.Text3->setText(QStringLiteral("-3"));
     saveSteps(
         quadratic, [quadratic] { quadratic->Command4_Click(); }, QStringLiteral("Eq_V1_D2-steps"));
+    // The window and its working in each notation but the program's own.
+    for (const auto& [preset, name] : {std::pair{working::Preset::Mashriq, "mashriq"},
+                                       std::pair{working::Preset::Maghreb, "maghreb"}}) {
+        SetNotation(working::PresetNotation(preset));
+        quadratic->Command1_Click();
+        save(quadratic, QStringLiteral("Eq_V1_D2-solved-%1").arg(QLatin1String(name)));
+        saveSteps(
+            quadratic, [quadratic] { quadratic->Command4_Click(); },
+            QStringLiteral("Eq_V1_D2-steps-%1").arg(QLatin1String(name)));
+    }
+    SetNotation({});
     savePractice(
         quadratic, [quadratic] { quadratic->Command6_Click(); },
         {QStringLiteral("(2 + √10)/2"), QStringLiteral("1 + √2")}, 1,
@@ -336,6 +363,8 @@ int main(int argc, char* argv[])
     // Its menus are no copies of the program: each variant's opens beside
     // the others' and beside one the user runs.
     SetOneCopyTag((QStringLiteral("screenshots") + suffix).toStdString());
+    // The notations it shows are no choice of the user's.
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     InitProgram(app);
     if (dark)

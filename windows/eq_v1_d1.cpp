@@ -6,6 +6,7 @@
 #include "solvers/graph.h"
 #include "solvers/messages.h"
 #include "windows/graph_window.h"
+#include "windows/notation_settings.h"
 #include "windows/practice_window.h"
 #include "windows/spoken_result.h"
 #include "windows/working_window.h"
@@ -56,7 +57,7 @@ void Eq_V1_D1::Command1_Click()
         SetText(ui.Text2, {});
         return;
     }
-    SetText(ui.Text3, RealToText(equation.x));
+    SetText(ui.Text3, ResultText(RealToText(equation.x)));
     SetSpokenResult(ui.Command1, ResultWords(QStringLiteral("س"), ui.Text3));
 }
 

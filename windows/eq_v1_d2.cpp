@@ -6,6 +6,7 @@
 #include "solvers/graph.h"
 #include "solvers/messages.h"
 #include "windows/graph_window.h"
+#include "windows/notation_settings.h"
 #include "windows/practice_window.h"
 #include "windows/spoken_result.h"
 #include "windows/working_window.h"
@@ -58,8 +59,8 @@ void Eq_V1_D2::Command1_Click()
         return;
     case Quadratic::Kind::OneRoot:
     case Quadratic::Kind::TwoRoots:
-        SetText(ui.Text4, RealToText(equation.first));
-        SetText(ui.Text5, RealToText(equation.second));
+        SetText(ui.Text4, ResultText(RealToText(equation.first)));
+        SetText(ui.Text5, ResultText(RealToText(equation.second)));
         // As the window writes it: "إما س = … أو س = …"; a repeated root once.
         SetSpokenResult(ui.Command1, equation.kind == Quadratic::Kind::OneRoot
                                          ? ResultWords(QStringLiteral("س"), ui.Text4)

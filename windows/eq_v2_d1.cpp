@@ -6,6 +6,7 @@
 #include "solvers/graph.h"
 #include "solvers/messages.h"
 #include "windows/graph_window.h"
+#include "windows/notation_settings.h"
 #include "windows/practice_window.h"
 #include "windows/spoken_result.h"
 #include "windows/working_window.h"
@@ -58,8 +59,8 @@ void Eq_V2_D1::Command1_Click()
         ShowMessage(text::TwoInfinitelyMany, style::Error, text::ErrorTitle);
         return;
     case Cramer::Kind::Unique:
-        SetText(ui.Text7, RealToText(system.x));
-        SetText(ui.Text8, RealToText(system.y));
+        SetText(ui.Text7, ResultText(RealToText(system.x)));
+        SetText(ui.Text8, ResultText(RealToText(system.y)));
         SetSpokenResult(ui.Command1, ResultWords(QStringLiteral("س"), ui.Text7) +
                                          QStringLiteral("، ") +
                                          ResultWords(QStringLiteral("ص"), ui.Text8));

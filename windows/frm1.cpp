@@ -3,6 +3,7 @@
 #include "numbers/number_text.h"
 #include "platform/message.h"
 #include "solvers/messages.h"
+#include "windows/notation_settings.h"
 #include "windows/practice_window.h"
 #include "windows/spoken_result.h"
 #include "windows/working_window.h"
@@ -64,7 +65,7 @@ void frm1::Command1_Click()
     }
     // At five decimals, rounded once.
     for (int i = 1; i <= 3; ++i)
-        SetText(ans(i), RealToSignedText(solution.sol[i], 5));
+        SetText(ans(i), ResultText(RealToSignedText(solution.sol[i], 5)));
     SetSpokenResult(ui.Command1, ResultWords(QStringLiteral("س"), ans(1)) + QStringLiteral("، ") +
                                      ResultWords(QStringLiteral("ص"), ans(2)) +
                                      QStringLiteral("، ") +

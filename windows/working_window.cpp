@@ -10,6 +10,7 @@
 #include "typeset/line_layout.h"
 #include "typeset/pdf.h"
 #include "windows/graph_window.h"
+#include "windows/notation_settings.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,8 +38,9 @@ namespace
 {
 
 // The working's look on `palette`: its text colour, and colours for the
-// messages, asides and ticks that read on its background.
-typeset::WorkingStyle StyleFor(const QPalette& palette)
+// messages, asides and ticks that read on its background; its numbers
+// written in `numbers`.
+typeset::WorkingStyle StyleFor(const QPalette& palette, const NumberStyle& numbers)
 {
     const QColor background = palette.color(QPalette::Base);
     return {LayoutFont(QStringLiteral("Times New Roman,13")),
@@ -46,7 +48,7 @@ typeset::WorkingStyle StyleFor(const QPalette& palette)
             ReadableOn(QColor(192, 0, 0), background),
             ReadableOn(QColor(80, 80, 140), background),
             ReadableOn(QColor(0, 128, 0), background),
-            working::NumberStyle{}};
+            numbers};
 }
 
 // The text a screen reader reads: the plain text without its direction
@@ -68,9 +70,10 @@ QString Spoken(const QString& plain)
 class LineLabel : public QLabel
 {
   public:
-    LineLabel(const Line& line, QWidget* parent) : QLabel(parent), line_(line)
+    LineLabel(const Line& line, const NumberStyle& numbers, QWidget* parent)
+        : QLabel(parent), line_(line), numbers_(numbers)
     {
-        setText(Spoken(PlainText(line)));
+        setText(Spoken(PlainText(line, numbers)));
         setAccessibleName(text());
         setTextInteractionFlags(Qt::NoTextInteraction);
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -117,7 +120,7 @@ class LineLabel : public QLabel
         qreal right = width() - kSide;
         if (line_.style == Line::Style::Aside) {
             // Set apart: a rule at the right and an indent.
-            p.setPen(QPen(StyleFor(palette()).aside, 2));
+            p.setPen(QPen(StyleFor(palette(), numbers_).aside, 2));
             p.drawLine(QPointF(right - 2, 2), QPointF(right - 2, height() - 2));
             right -= kAsideIndent;
         }
@@ -152,7 +155,7 @@ class LineLabel : public QLabel
     {
         if (width == typeset::kUnbounded) {
             if (!natural_)
-                natural_.emplace(line_, StyleFor(palette()), this);
+                natural_.emplace(line_, StyleFor(palette(), numbers_), this);
             return *natural_;
         }
         // Wider than the line on one row: that row.
@@ -160,11 +163,13 @@ class LineLabel : public QLabel
         if (width >= natural.width())
             return natural;
         if (!wrapped_ || wrapped_->first != width)
-            wrapped_.emplace(width, typeset::LineLayout(line_, StyleFor(palette()), this, width));
+            wrapped_.emplace(
+                width, typeset::LineLayout(line_, StyleFor(palette(), numbers_), this, width));
         return wrapped_->second;
     }
 
     Line line_;
+    NumberStyle numbers_;
     int view_ = std::numeric_limits<int>::max();
     mutable std::optional<typeset::LineLayout> natural_;
     mutable std::optional<std::pair<qreal, typeset::LineLayout>> wrapped_;
@@ -204,9 +209,9 @@ class ViewWidth : public QObject
     QVBoxLayout* lines_;
 };
 
-QLabel* NewLineLabel(const Line& line, QWidget* parent)
+QLabel* NewLineLabel(const Line& line, QWidget* parent, const NumberStyle& numbers)
 {
-    return new LineLabel(line, parent);
+    return new LineLabel(line, numbers, parent);
 }
 
 WorkingWindow::WorkingWindow(QWidget* owner)
@@ -254,6 +259,8 @@ WorkingWindow::WorkingWindow(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(area);
     layout->addLayout(buttons);
+
+    connect(&NotationSignal(), &NotationChanges::changed, this, &WorkingWindow::rebuild);
 }
 
 void WorkingWindow::setWorking(const Working& working)
@@ -268,10 +275,11 @@ void WorkingWindow::rebuild()
         delete item->widget();
         delete item;
     }
+    const Notation& notation = CurrentNotation();
     Line title{Line::Style::Heading, {working_.title}};
-    lines_->addWidget(new LineLabel(title, page_));
-    for (const Line& line : working_.lines)
-        lines_->addWidget(new LineLabel(line, page_));
+    lines_->addWidget(new LineLabel(title, notation.numbers, page_));
+    for (const Line& line : Lettered(working_, notation.letters).lines)
+        lines_->addWidget(new LineLabel(line, notation.numbers, page_));
     lines_->addStretch();
     view_->apply(area_->viewport()->width());
 }
@@ -296,7 +304,9 @@ void WorkingWindow::fitToContent()
 
 void WorkingWindow::copy() const
 {
-    QGuiApplication::clipboard()->setText(PlainText(working_));
+    const Notation& notation = CurrentNotation();
+    QGuiApplication::clipboard()->setText(
+        PlainText(Lettered(working_, notation.letters), notation.numbers));
 }
 
 bool WorkingWindow::savePdf(const QString& path, QString* error) const
@@ -315,7 +325,9 @@ bool WorkingWindow::writePdf(QIODevice& file, QString* error) const
     QImage graph;
     if (const GraphWindow* open = OpenGraph(parentWidget()))
         graph = open->image(3);
-    return typeset::WritePdf(working_, windowTitle(), StyleFor(paper), &file, error, graph);
+    const Notation& notation = CurrentNotation();
+    return typeset::WritePdf(Lettered(working_, notation.letters), windowTitle(),
+                             StyleFor(paper, notation.numbers), &file, error, graph);
 }
 
 void WorkingWindow::save()

@@ -5,6 +5,7 @@
 // usable while everything else waits.
 #pragma once
 
+#include "working/number_style.h"
 #include "working/plain_text.h"
 #include "working/working.h"
 
@@ -34,7 +35,8 @@ class WorkingWindow : public QWidget
     void setWorking(const Working& working);
     const Working& working() const { return working_; }
 
-    // The window's text for the clipboard: PlainText of the working.
+    // The window's text for the clipboard: PlainText of the working in the
+    // notation in effect.
     void copy() const;
     // Writes the working as PDF pages, Arabic shaped, right to left; on
     // failure says why in `error`.
@@ -57,7 +59,8 @@ class WorkingWindow : public QWidget
 
 // One line of a working drawn as this window draws it, as a label that a
 // screen reader reads, for the other windows that show lines of working.
-QLabel* NewLineLabel(const Line& line, QWidget* parent);
+// Its numbers are written in `numbers`.
+QLabel* NewLineLabel(const Line& line, QWidget* parent, const working::NumberStyle& numbers = {});
 
 // Opens the worked solution of `owner` with `working`, or brings the open
 // one to the front with it.

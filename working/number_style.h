@@ -33,6 +33,8 @@ struct NumberStyle {
     // Before a negative number; an exponent keeps the box's "-".
     QChar minus = QChar(0x2212);
     QChar decimalMark = QLatin1Char('.');
+
+    friend bool operator==(const NumberStyle&, const NumberStyle&) = default;
 };
 
 // The number written in `style`, its digits left to right: "−2.5",

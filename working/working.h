@@ -95,6 +95,18 @@ class Math
     int columns() const { return columns_; }
     int separatorBefore() const { return separator_; }
 
+    // The same mathematics with each symbol's text as `rewrite` gives it
+    // for its text and role: how a notation writes the letters.
+    template <class Rewrite> Math withSymbols(const Rewrite& rewrite) const
+    {
+        Math copy = *this;
+        if (kind_ == Kind::Symbol)
+            copy.text_ = rewrite(text_, role_);
+        for (Math& item : copy.items_)
+            item = item.withSymbols(rewrite);
+        return copy;
+    }
+
     // The same mathematics: the same kinds, symbols, numbers and signs in
     // the same places. Numbers are equal when they are held alike and are
     // equal: a value is never the box text that writes it.
