@@ -105,12 +105,20 @@ if grep -- '-dev$' "$work/depends"; then fail "Depends names a development packa
 
 dpkg-deb -x "$deb" "$work/root"
 binary="$work/root/usr/bin/talmraz"
-# The module the program loads when it first saves a picture as SVG.
+# The modules the program loads when it first saves a picture as SVG and a
+# PDF.
 svg_module="$work/root/usr/lib/talmraz/talmraz_svg.so"
-# Every library the binary and its module ask for must come from a package it
-# depends on, GMP and MPFR among them: shared, never copied into the program.
-needed=$(readelf -d "$binary" "$svg_module" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort -u)
+pdf_module="$work/root/usr/lib/talmraz/talmraz_pdf.so"
+# Every library the binary and its modules ask for must come from a package
+# it depends on, GMP and MPFR among them: shared, never copied into the
+# program.
+needed=$(readelf -d "$binary" "$svg_module" "$pdf_module" |
+    sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort -u)
 [ -n "$needed" ] || fail "readelf found no NEEDED entries"
+# What the modules bring is loaded when first used, never at start.
+if readelf -d "$binary" | grep -E 'NEEDED.*\[lib(pango|cairo|Qt6Svg)'; then
+    fail "the program itself loads a module's library at start"
+fi
 for soname in libgmp.so.10 libmpfr.so.6; do
     grep -qx "$soname" <<<"$needed" || fail "the binary does not load $soname: $needed"
 done
@@ -130,6 +138,7 @@ ok "Depends covers $(echo $needed | wc -w) shared libraries, GMP and MPFR among 
 id=local.talmraz.talmraz
 {
     echo "-rwxr-xr-x root/root ./usr/bin/talmraz"
+    echo "-rw-r--r-- root/root ./usr/lib/talmraz/talmraz_pdf.so"
     echo "-rw-r--r-- root/root ./usr/lib/talmraz/talmraz_svg.so"
     echo "-rw-r--r-- root/root ./usr/share/applications/$id.desktop"
     echo "-rw-r--r-- root/root ./usr/share/doc/talmraz/changelog.Debian.gz"
