@@ -44,5 +44,7 @@ working::Working ExplainBySubstitution(const Cramer& system);
 // The working in `method`, one of MethodsOf(EquationKind::System2);
 // determinants for any other.
 working::Working Explain(const Cramer& system, Method method);
+// Its heading: "خطوات الحل بطريقة الحذف".
+const QString& StepsTitle(Method method);
 
 } // namespace solvers

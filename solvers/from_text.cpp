@@ -67,10 +67,7 @@ TextSolve System2From(const QStringList& texts, Method method)
 {
     const auto v = ReadStrictly(texts);
     if (!v)
-        return Refused(method == Method::Elimination2    ? text::StepsByElimination
-                       : method == Method::Substitution2 ? text::StepsBySubstitution
-                                                         : text::StepsByCramer,
-                       text::NotNumeric);
+        return Refused(StepsTitle(method), text::NotNumeric);
     const std::vector<Rational>& n = *v;
     const Cramer system = SolveByCramer(n[0], n[1], n[2], n[3], n[4], n[5]);
     QString refusal;

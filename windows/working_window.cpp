@@ -13,12 +13,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -47,6 +49,34 @@ typeset::WorkingStyle StyleFor(const QPalette& palette)
             ReadableOn(QColor(80, 80, 140), background),
             ReadableOn(QColor(0, 128, 0), background),
             working::NumberStyle{}};
+}
+
+// The student's choices, in the user's configuration folder.
+#define TALMRAZ_SETTINGS                                                                           \
+    QSettings::IniFormat, QSettings::UserScope, QStringLiteral("talmraz"), QStringLiteral("talmraz")
+
+QString MethodKey(solvers::EquationKind kind)
+{
+    return QStringLiteral("methods/") + solvers::KindWord(kind);
+}
+
+// The method last chosen for the kind; the default when none was, or the
+// settings cannot be read or name no method of the kind that is written.
+solvers::Method RememberedMethod(solvers::EquationKind kind)
+{
+    const QSettings settings(TALMRAZ_SETTINGS);
+    if (settings.status() != QSettings::NoError)
+        return solvers::DefaultMethod(kind);
+    const auto found = solvers::FindMethod(kind, settings.value(MethodKey(kind)).toString());
+    return found && found->available ? found->method : solvers::DefaultMethod(kind);
+}
+
+// Kept for the next start; a file that cannot be written keeps nothing.
+void RememberMethod(solvers::EquationKind kind, const solvers::MethodName& method)
+{
+    QSettings settings(TALMRAZ_SETTINGS);
+    if (settings.status() == QSettings::NoError)
+        settings.setValue(MethodKey(kind), QString::fromLatin1(method.english));
 }
 
 // The text a screen reader reads: the plain text without its direction
@@ -247,6 +277,7 @@ WorkingWindow::WorkingWindow(QWidget* owner)
     connect(copyKey, &QShortcut::activated, this, &WorkingWindow::copy);
 
     auto* buttons = new QHBoxLayout;
+    buttons_ = buttons;
     buttons->addWidget(copy);
     buttons->addWidget(save);
     buttons->addStretch();
@@ -260,6 +291,57 @@ void WorkingWindow::setWorking(const Working& working)
 {
     working_ = working;
     rebuild();
+}
+
+void WorkingWindow::setExplainer(solvers::EquationKind kind, Explainer explain)
+{
+    explain_ = std::move(explain);
+    if (!methods_ || kind != kind_) {
+        kind_ = kind;
+        std::vector<solvers::MethodName> choices;
+        for (const solvers::MethodName& m : solvers::MethodsOf(kind)) {
+            if (m.available)
+                choices.push_back(m);
+        }
+        method_ = choices.size() > 1 ? RememberedMethod(kind) : solvers::DefaultMethod(kind);
+        if (methods_)
+            delete methods_->parentWidget();
+        methods_ = nullptr;
+        if (choices.size() > 1) {
+            // Beside the buttons, at the right where reading starts.
+            auto* box = new QWidget(this);
+            auto* row = new QHBoxLayout(box);
+            row->setContentsMargins(0, 0, 0, 0);
+            auto* label = new QLabel(QStringLiteral("طريقة الحل:"), box);
+            methods_ = new QComboBox(box);
+            methods_->setObjectName(QStringLiteral("methodChoice"));
+            methods_->setAccessibleName(QStringLiteral("طريقة الحل"));
+            label->setBuddy(methods_);
+            for (const solvers::MethodName& m : choices) {
+                methods_->addItem(m.arabic, static_cast<int>(m.method));
+                if (m.method == method_)
+                    methods_->setCurrentIndex(methods_->count() - 1);
+            }
+            row->addWidget(label);
+            row->addWidget(methods_);
+            buttons_->insertWidget(0, box);
+            connect(methods_, &QComboBox::currentIndexChanged, this, &WorkingWindow::choose);
+        }
+    }
+    setWorking(explain_(method_));
+}
+
+void WorkingWindow::choose(int index)
+{
+    const auto chosen = static_cast<solvers::Method>(methods_->itemData(index).toInt());
+    if (chosen == method_)
+        return;
+    method_ = chosen;
+    for (const solvers::MethodName& m : solvers::MethodsOf(kind_)) {
+        if (m.method == chosen)
+            RememberMethod(kind_, m);
+    }
+    setWorking(explain_(method_));
 }
 
 void WorkingWindow::rebuild()
@@ -336,17 +418,25 @@ WorkingWindow* OpenWorking(QWidget* owner)
     return nullptr;
 }
 
-WorkingWindow* ShowWorking(QWidget* owner, const Working& working)
+namespace
+{
+
+// The worked solution of `owner`, a new one when none is open: closed with
+// its solver window, even when that one is deleted later.
+std::pair<WorkingWindow*, bool> Opened(QWidget* owner)
 {
     WorkingWindow* window = OpenWorking(owner);
     const bool created = !window;
     if (created) {
         window = new WorkingWindow(owner);
-        // Closed with its solver window, even when that one is deleted later.
         if (auto* solver = qobject_cast<Window*>(owner))
             QObject::connect(solver, &Window::closed, window, &QWidget::close);
     }
-    window->setWorking(working);
+    return {window, created};
+}
+
+void Present(WorkingWindow* window, bool created)
+{
     if (created)
         window->fitToContent();
     if (window->isMinimized())
@@ -354,6 +444,23 @@ WorkingWindow* ShowWorking(QWidget* owner, const Working& working)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+} // namespace
+
+WorkingWindow* ShowWorking(QWidget* owner, solvers::EquationKind kind, Explainer explain)
+{
+    const auto [window, created] = Opened(owner);
+    window->setExplainer(kind, std::move(explain));
+    Present(window, created);
+    return window;
+}
+
+WorkingWindow* ShowWorking(QWidget* owner, const Working& working)
+{
+    const auto [window, created] = Opened(owner);
+    window->setWorking(working);
+    Present(window, created);
     return window;
 }
 
