@@ -206,22 +206,4 @@ working::Working ExplainBySubstitution(const Cramer& s)
     return w;
 }
 
-const QString& StepsTitle(Method method)
-{
-    if (method == Method::Elimination2)
-        return text::StepsByElimination;
-    if (method == Method::Substitution2)
-        return text::StepsBySubstitution;
-    return text::StepsByCramer;
-}
-
-working::Working Explain(const Cramer& system, Method method)
-{
-    if (method == Method::Elimination2)
-        return ExplainByElimination(system);
-    if (method == Method::Substitution2)
-        return ExplainBySubstitution(system);
-    return Explain(system);
-}
-
 } // namespace solvers
