@@ -6,6 +6,7 @@
 #pragma once
 
 #include "numbers/exact.h"
+#include "solvers/kinds.h"
 #include "working/working.h"
 
 namespace solvers
@@ -34,5 +35,16 @@ Cramer SolveByCramer(const numbers::Rational& a, const numbers::Rational& b,
 // How the answer comes: the three determinants, the two quotients and their
 // check; when D = 0, why there is no unique solution and which case it is.
 working::Working Explain(const Cramer& system);
+
+// The same system as a class solving by elimination (الحذف) or by
+// substitution (التعويض) writes it, to the same answers, with the same
+// check and the same reasons where there is no single answer.
+working::Working ExplainByElimination(const Cramer& system);
+working::Working ExplainBySubstitution(const Cramer& system);
+// The working in `method`, one of MethodsOf(EquationKind::System2);
+// determinants for any other.
+working::Working Explain(const Cramer& system, Method method);
+// Its heading: "خطوات الحل بطريقة الحذف".
+const QString& StepsTitle(Method method);
 
 } // namespace solvers

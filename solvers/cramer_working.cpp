@@ -1,6 +1,7 @@
 // The worked solution of two linear equations by Cramer's rule.
 #include "solvers/cramer.h"
 #include "solvers/messages.h"
+#include "solvers/two_variables.h"
 #include "solvers/working_parts.h"
 
 #include <tuple>
@@ -32,28 +33,6 @@ Math Delta(const char* sub = nullptr)
     return sub ? Math::Subscript(delta, Letter(sub, Math::Role::Unknown)) : delta;
 }
 
-// One equation a س + b ص = e checked at (x, y).
-void AddCheck(Line& line, const Rational& a, const Rational& b, const Rational& e,
-              const Rational& x, const Rational& y)
-{
-    CheckSubstituted(line, {{a, x}, {b, y}}, e);
-}
-
-// The solutions of one equation a س + b ص = e that is not 0 = e: one
-// unknown free, written with the parameter ك.
-void AddSolutionsOf(Working& w, const Rational& a, const Rational& b, const Rational& e)
-{
-    const Math k = Letter("ك", Math::Role::Parameter);
-    Line& line = w.add(Line::Style::Result);
-    if (!a.isZero()) {
-        // س = e/a − (b/a) ك
-        line << Chain({Y(), k}) << "،" << Chain({X(), Sum({{e / a, {}}, {-b / a, k}})});
-    } else {
-        line << Chain({X(), k}) << "،" << Chain({Y(), Math::Value(e / b)});
-    }
-    line << "لكل عدد حقيقي" << k;
-}
-
 // "c = k × a": one pair of coefficients in proportion.
 Math Times(const Rational& k, const Rational& value)
 {
@@ -83,29 +62,12 @@ working::Working Explain(const Cramer& s)
                 steps.push_back(*quotient);
             AddValue(w, {}, unknown, std::move(steps), value);
         }
-        w.add() << "التحقق بالتعويض:";
-        AddCheck(w.add(Line::Style::Check) << "في المعادلة الأولى:", s.a, s.b, s.e, s.x, s.y);
-        AddCheck(w.add(Line::Style::Check) << "في المعادلة الثانية:", s.c, s.d, s.f, s.x, s.y);
+        two::AddChecks(w, s, s.x, s.y);
         return w;
     }
 
     w.add() << Chain({Delta(), N(0)}) << ": لا يوجد حل وحيد.";
-    const bool firstZero = s.a.isZero() && s.b.isZero();
-    const bool secondZero = s.c.isZero() && s.d.isZero();
-    if (firstZero || secondZero) {
-        // A row of zeros says 0 = its right-hand side.
-        for (const auto& [zero, e, name] :
-             {std::tuple{firstZero, s.e, "الأولى"}, std::tuple{secondZero, s.f, "الثانية"}}) {
-            if (!zero)
-                continue;
-            if (e.isZero())
-                w.add() << "معاملات المعادلة" << name
-                        << "أصفار وطرفها الأيسر صفر:" << Equals(N(0), N(0)) << "دائماً.";
-            else
-                w.add() << "معاملات المعادلة" << name << "أصفار:" << Chain({N(0), Math::Value(e)})
-                        << "وهذا مستحيل.";
-        }
-    } else {
+    if (!two::AddZeroRows(w, s)) {
         // Both rows are lines, and the coefficients of the second are k
         // times those of the first; whether the equations are depends on
         // the right-hand sides.
@@ -130,22 +92,26 @@ working::Working Explain(const Cramer& s)
                     << Equals(Name("م2"), Math::Row({Math::Value(k), S("×"), Name("م1")}))
                     << "، والمستقيمان منطبقان.";
     }
-
-    if (s.kind == Cramer::Kind::NoSolution) {
-        w.add(Line::Style::Result) << "لا يوجد حل:" << Chain({Name("مجموعة الحل"), S("∅")});
-        w.add(Line::Style::Message) << text::TwoNoSolution;
-        return w;
-    }
-    w.add() << "عدد لا نهائي من الحلول:";
-    if (firstZero && secondZero)
-        w.add(Line::Style::Result) << "كل زوج من الأعداد الحقيقية"
-                                   << Math::Parentheses(Math::Row({X(), S("،"), Y()})) << "حل.";
-    else if (!firstZero)
-        AddSolutionsOf(w, s.a, s.b, s.e);
-    else
-        AddSolutionsOf(w, s.c, s.d, s.f);
-    w.add(Line::Style::Message) << text::TwoInfinitelyMany;
+    two::AddNoSingleAnswer(w, s);
     return w;
+}
+
+const QString& StepsTitle(Method method)
+{
+    if (method == Method::Elimination2)
+        return text::StepsByElimination;
+    if (method == Method::Substitution2)
+        return text::StepsBySubstitution;
+    return text::StepsByCramer;
+}
+
+working::Working Explain(const Cramer& system, Method method)
+{
+    if (method == Method::Elimination2)
+        return ExplainByElimination(system);
+    if (method == Method::Substitution2)
+        return ExplainBySubstitution(system);
+    return Explain(system);
 }
 
 } // namespace solvers

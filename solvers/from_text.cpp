@@ -63,11 +63,11 @@ TextSolve LinearFrom(const QStringList& texts)
     return Answered(Explain(equation), equation.solvable ? QString() : text::ZeroRefused);
 }
 
-TextSolve System2From(const QStringList& texts)
+TextSolve System2From(const QStringList& texts, Method method)
 {
     const auto v = ReadStrictly(texts);
     if (!v)
-        return Refused(text::StepsByCramer, text::NotNumeric);
+        return Refused(StepsTitle(method), text::NotNumeric);
     const std::vector<Rational>& n = *v;
     const Cramer system = SolveByCramer(n[0], n[1], n[2], n[3], n[4], n[5]);
     QString refusal;
@@ -75,7 +75,7 @@ TextSolve System2From(const QStringList& texts)
         refusal = text::TwoNoSolution;
     else if (system.kind == Cramer::Kind::Infinite)
         refusal = text::TwoInfinitelyMany;
-    return Answered(Explain(system), refusal);
+    return Answered(Explain(system, method), refusal);
 }
 
 TextSolve QuadraticFrom(const QStringList& texts)
@@ -138,14 +138,13 @@ TextSolve SolveTexts(EquationKind kind, const QStringList& numbers, Method metho
     QStringList texts = numbers.mid(0, NumberCount(kind));
     while (texts.size() < NumberCount(kind))
         texts << QString();
-    // Each kind has one worked solution today, in its window's method; the
-    // other methods of MethodsOf come in here as their workings are written.
-    (void)method;
+    // The other methods of MethodsOf come in here as their workings are
+    // written; until then a kind has its window's method.
     switch (kind) {
     case EquationKind::Linear:
         return LinearFrom(texts);
     case EquationKind::System2:
-        return System2From(texts);
+        return System2From(texts, method);
     case EquationKind::Quadratic:
         return QuadraticFrom(texts);
     case EquationKind::System3:

@@ -79,8 +79,8 @@ std::vector<MethodName> MethodsOf(EquationKind kind)
         return {}; // one way only: no choice to name
     case EquationKind::System2:
         return {{Method::Cramer2, kind, QStringLiteral("المحددات (كرامر)"), "cramer", true},
-                {Method::Elimination2, kind, QStringLiteral("الحذف"), "elimination", false},
-                {Method::Substitution2, kind, QStringLiteral("التعويض"), "substitution", false}};
+                {Method::Elimination2, kind, QStringLiteral("الحذف"), "elimination", true},
+                {Method::Substitution2, kind, QStringLiteral("التعويض"), "substitution", true}};
     case EquationKind::Quadratic:
         return {
             {Method::Formula, kind, QStringLiteral("القانون العام"), "formula", true},

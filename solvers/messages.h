@@ -29,6 +29,7 @@ inline const QString TooLarge = QStringLiteral("عفواً .. الأعداد ك�
 inline const QString Steps = QStringLiteral("خطوات الحل");
 inline const QString StepsByCramer = QStringLiteral("خطوات الحل بقاعدة كرامر");
 inline const QString StepsByElimination = QStringLiteral("خطوات الحل بطريقة الحذف");
+inline const QString StepsBySubstitution = QStringLiteral("خطوات الحل بطريقة التعويض");
 } // namespace text
 
 // The working of boxes that stop a solve before any arithmetic: the title,

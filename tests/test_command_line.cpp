@@ -149,7 +149,10 @@ class TestCommandLine : public QObject
         QTest::newRow("a method not written yet") << QStringList{"solve", "quadratic", "1", "2", "3", "--method", "factoring"}
             << "bad: the method factoring (التحليل إلى العوامل) for quadratic equations is not available yet; available: formula (القانون العام).";
         QTest::newRow("another kind's method") << QStringList{"solve", "system2", "1", "2", "3", "4", "5", "6", "--method", "formula"}
-            << "bad: system2 equations have no method \"formula\"; their methods: cramer (المحددات (كرامر)).";
+            << "bad: system2 equations have no method \"formula\"; their methods: cramer (المحددات (كرامر)), elimination (الحذف), substitution (التعويض).";
+        QTest::newRow("one short name for both systems")
+            << QStringList{ws, "--kind", "system2,system3", "--method", "elimination"} + files
+            << "worksheet 0,10,0,10 [whole] [] 25% -10..10 #new [elimination/system2,elimination/system3] answers q.pdf k.pdf";
         QTest::newRow("a method for a linear equation") << QStringList{"solve", "linear", "1", "2", "--method", "cramer"}
             << "bad: linear equations are solved in one way";
         QTest::newRow("--method twice") << QStringList{"solve", "quadratic", "1", "2", "3", "--method", "formula", "--method", "formula"}

@@ -218,8 +218,15 @@ class TestSolveCommand : public QObject
             << QStringList{"solve", "quadratic", "1", "2"} << 2 << QByteArray()
             << QByteArray("quadratic takes 3 numbers; 2 given");
         QTest::newRow("a method not written yet")
-            << QStringList{"solve", "system2", "1", "2", "3", "4", "5", "6", "--method", "التعويض"}
-            << 2 << QByteArray() << QByteArray("not available yet");
+            << QStringList{"solve", "quadratic", "1", "-5", "6", "--method", "إكمال المربع"} << 2
+            << QByteArray() << QByteArray("not available yet");
+        QTest::newRow("elimination by its Arabic name")
+            << QStringList{"solve", "system2", "3", "2", "7", "5", "-1", "3", "--method", "الحذف"}
+            << 0 << QByteArray("\u200fخطوات الحل بطريقة الحذف") << QByteArray();
+        QTest::newRow("substitution by its short name")
+            << QStringList{"solve", "system2", "3", "2",        "7",
+                           "5",     "-1",      "3", "--method", "substitution"}
+            << 0 << QByteArray("\u200fخطوات الحل بطريقة التعويض") << QByteArray();
         QTest::newRow("a method by name")
             << QStringList{"solve", "system2", "3", "2", "7", "5", "-1", "3", "--method", "cramer"}
             << 0 << QByteArray("\u200fخطوات الحل بقاعدة كرامر") << QByteArray();

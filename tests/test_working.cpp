@@ -2,6 +2,7 @@
 // values in the right order, a check that holds, and the words of the window
 // where there is no answer. Widget-free: the solvers' data alone.
 #include "numbers/number_text.h"
+#include "solvers/messages.h"
 #include "tests/support/explained.h"
 #include "working/plain_text.h"
 
@@ -178,6 +179,34 @@ class TestWorking : public QObject
             "القيم كما تظهرها النافذة: س = 1، ص = 2، ع = 3",
             "في المعادلة الأولى: 1 + 2 + 3 = 6 ✓", "2 × 1 + 2 − 3 = 2 + 2 − 3 = 1 ✓",
             "1 − 2 + 2 × 3 = 1 − 2 + 6 = 5 ✓"};
+        QTest::newRow("elimination, one multiplier") << "elimination" << QStringList{"3", "2", "7", "5", "-1", "3"} << QStringList{
+            "خطوات الحل بطريقة الحذف", "م1: 3 س + 2 ص = 7", "لحذف ص نجعل معامليها متعاكسين: م2 ← 2 × م2\n",
+            "م2: 10 س − 2 ص = 6", "نجمع المعادلتين: 13 س = 13", "س = 13/13 = 1",
+            "نعوّض س = 1 في م2: 5 × 1 − ص = 3", "ص = −2 ÷ (−1) = 2", "التحقق بالتعويض:"};
+        QTest::newRow("elimination, the smallest multipliers") << "elimination" << QStringList{"4", "6", "2", "6", "-9", "3"} << QStringList{
+            "لحذف س نجعل معامليها متعاكسين: م1 ← 3 × م1، م2 ← −2 × م2", "م1: 12 س + 18 ص = 6",
+            "م2: −12 س + 18 ص = −6", "نجمع المعادلتين: 36 ص = 0"};
+        QTest::newRow("elimination, decimals made whole") << "elimination" << QStringList{"0.5", "1.25", "3", "0.2", "-0.3", "0.1"} << QStringList{
+            "م1: 0.5 س + 1.25 ص = 3", "نضرب طرفي م1 في 4 لتصير أعدادها صحيحة: 2 س + 5 ص = 12",
+            "نضرب طرفي م2 في 10 لتصير أعدادها صحيحة: 2 س − 3 ص = 1", "نجمع المعادلتين: 8 ص = 11",
+            "ص = 11/8 = 1.375", "0.5 × 2.5625 + 1.25 × 1.375 = 1.28125 + 1.71875 = 3 ✓"};
+        QTest::newRow("elimination, parallel") << "elimination" << QStringList{"2", "4", "6", "3", "6", "5"} << QStringList{
+            "م1 ← 3 × م1، م2 ← −2 × م2", "نجمع المعادلتين: 0 س + 0 ص = 8", "وهذا مستحيل: المستقيمان متوازيان.",
+            "مجموعة الحل = ∅", "عفواً .. لا يوجد حل لهاتين المعادلتين"};
+        QTest::newRow("elimination, one equation without س") << "elimination" << QStringList{"0", "3", "6", "2", "5", "1"} << QStringList{
+            "م1 خالية من س، فلا حاجة إلى الحذف:", "ص = 6/3 = 2", "ننقل 10 إلى الطرف الآخر: 2 س = 1 − 10 = −9"};
+        QTest::newRow("substitution, the coefficient −1") << "substitution" << QStringList{"3", "2", "7", "5", "-1", "3"} << QStringList{
+            "خطوات الحل بطريقة التعويض", "نكتب ص بدلالة س من م2:", "−ص = 3 − 5 س", "ص = −3 + 5 س",
+            "نعوّض في م1: 3 س + 2 × (−3 + 5 س) = 7", "نفكّ القوسين: 3 س − 6 + 10 س = 7",
+            "13 س = 7 + 6 = 13", "س = 13/13 = 1", "ص = −3 + 5 × 1 = −3 + 5 = 2", "✓", "✓"};
+        QTest::newRow("substitution, the coefficient 1 first") << "substitution" << QStringList{"2", "3", "8", "4", "1", "6"} << QStringList{
+            "نكتب ص بدلالة س من م2:\nص = 6 − 4 س\n", "نعوّض في م1: 2 س + 3 × (6 − 4 س) = 8"};
+        QTest::newRow("substitution, the same line") << "substitution" << QStringList{"1", "-2", "3", "-2", "4", "-6"} << QStringList{
+            "س = 3 + 2 ص", "نعوّض في م2: −2 × (3 + 2 ص) + 4 ص = −6", "0 ص = 0", "المستقيمان منطبقان",
+            "ص = ك، س = 3 + 2 ك لكل عدد حقيقي ك", "عفواً .. لهاتين المعادلتين عدد لا نهائي من الحلول"};
+        QTest::newRow("substitution, one unknown alone") << "substitution" << QStringList{"0", "2", "1", "0", "3", "4"} << QStringList{
+            "من م1، نقسم الطرفين على 2: ص = 1/2 = 0.5", "نعوّض ص = 0.5 في م2: 3 × 0.5 = 1.5 ≠ 4",
+            "وهذا مستحيل: المستقيمان متوازيان.", "مجموعة الحل = ∅"};
         QTest::newRow("three, an exchange") << "three" << QStringList{"0", "1", "1", "5", "1", "0", "1", "4", "1", "1", "0", "3"} << QStringList{
             "العنصر المحوري في م1 صفر، فنبدّل م1 وم2:", "| م1 | 1 | 0 | 1 || 4 |", "إذن س = 1", "✓"};
         QTest::newRow("three, a third") << "three" << QStringList{"3", "0", "0", "1", "0", "2", "0", "-3", "0", "0", "1", "2.5"} << QStringList{
@@ -210,6 +239,78 @@ class TestWorking : public QObject
             from = at + piece.size();
         }
         QVERIFY2(!text.contains(QStringLiteral("✗")), qPrintable(text));
+    }
+
+    // Elimination and substitution reach the answers of the determinants,
+    // exactly, each in its own working, with a check that holds or the
+    // same reason why there is no single answer.
+    void methodsReachTheSameAnswers_data()
+    {
+        QTest::addColumn<QStringList>("numbers");
+        // clang-format off
+        QTest::newRow("whole numbers") << QStringList{"3", "2", "7", "5", "-1", "3"};
+        QTest::newRow("no coefficient ±1") << QStringList{"4", "6", "2", "6", "-9", "3"};
+        QTest::newRow("fractions as results") << QStringList{"3", "2", "1", "5", "7", "2"};
+        QTest::newRow("negatives everywhere") << QStringList{"-3", "-2", "-7", "-5", "1", "-3"};
+        QTest::newRow("decimals") << QStringList{"0.5", "1.25", "3", "0.2", "-0.3", "0.1"};
+        QTest::newRow("decimals and a tiny coefficient") << QStringList{"1e-20", "2", "1", "3", "0.5", "2"};
+        QTest::newRow("the first lacks س") << QStringList{"0", "3", "6", "2", "5", "1"};
+        QTest::newRow("each lacks one unknown") << QStringList{"0", "4", "-2", "3", "0", "5"};
+        QTest::newRow("a zero answer") << QStringList{"2", "3", "6", "4", "-1", "12"};
+        QTest::newRow("parallel") << QStringList{"2", "4", "6", "3", "6", "5"};
+        QTest::newRow("parallel, decimals") << QStringList{"0.1", "0.3", "1", "0.7", "2.1", "5"};
+        QTest::newRow("the same line") << QStringList{"2", "4", "6", "3", "6", "9"};
+        QTest::newRow("the same line, negative ratio") << QStringList{"1", "-2", "3", "-2", "4", "-6"};
+        QTest::newRow("both without س, parallel") << QStringList{"0", "2", "1", "0", "3", "4"};
+        QTest::newRow("a row of zeros, 0 = 1") << QStringList{"0", "0", "1", "2", "3", "4"};
+        QTest::newRow("a row of zeros, 0 = 0") << QStringList{"2", "3", "4", "0", "0", "0"};
+        QTest::newRow("all zero") << QStringList{"0", "0", "0", "0", "0", "0"};
+        // clang-format on
+    }
+
+    void methodsReachTheSameAnswers()
+    {
+        QFETCH(QStringList, numbers);
+        const Working cramer = Explained("two", numbers);
+        const QString cramerText = Readable(cramer);
+        std::vector<numbers::Rational> v;
+        for (const QString& n : numbers)
+            v.push_back(testing::Q(n.toStdString()));
+        const solvers::Cramer exact = solvers::SolveByCramer(v[0], v[1], v[2], v[3], v[4], v[5]);
+        for (const QString method : {"elimination", "substitution"}) {
+            const QString text = Readable(Explained(method, numbers));
+            const QString where = method + "\n" + text;
+            QVERIFY2(!text.contains(QStringLiteral("✗")), qPrintable(where));
+            if (exact.kind == solvers::Cramer::Kind::Unique) {
+                for (const auto& [name, value] :
+                     {std::pair{"س", exact.x}, std::pair{"ص", exact.y}}) {
+                    // The last step that gives the unknown ends in its value.
+                    QString last;
+                    for (const QString& line : text.split('\n')) {
+                        const QString step = line.section(QStringLiteral(": "), -1);
+                        if (step.startsWith(QString::fromUtf8(name) + " = "))
+                            last = step;
+                    }
+                    last.remove(QStringLiteral(" (في أبسط صورة)"));
+                    Working one;
+                    one.add() << working::Math::Value(value);
+                    const QString written = Readable(one).trimmed();
+                    QVERIFY2(last.endsWith("= " + written),
+                             qPrintable(QString::fromUtf8(name) + " = " + written + "\n" + where));
+                }
+                QCOMPARE(text.count(QStringLiteral("✓")), 2);
+                continue;
+            }
+            const QString message = exact.kind == solvers::Cramer::Kind::NoSolution
+                                        ? solvers::text::TwoNoSolution
+                                        : solvers::text::TwoInfinitelyMany;
+            QVERIFY2(text.contains(message), qPrintable(where));
+            // The solution set, as the determinants write it.
+            const QString answer = exact.kind == solvers::Cramer::Kind::NoSolution
+                                       ? QStringLiteral("مجموعة الحل = ∅")
+                                       : cramerText.section('\n', -2, -2);
+            QVERIFY2(text.contains(answer), qPrintable(answer + "\n" + where));
+        }
     }
 
     // Every number of a working is written by one function, in the style
@@ -337,6 +438,16 @@ class TestWorking : public QObject
         QTest::newRow("Cramer, coefficients −1") << "two" << QStringList{"-1", "-1", "-2", "1", "-1", "0"};
         QTest::newRow("Cramer, parallel") << "two" << QStringList{"2", "-4", "6", "-3", "6", "-5"};
         QTest::newRow("Cramer, the same line") << "two" << QStringList{"-2", "4", "-6", "3", "-6", "9"};
+        for (const char* method : {"elimination", "substitution"}) {
+            const auto row = [&](const char* name) -> QTestData& { return QTest::addRow("%s, %s", method, name) << method; };
+            row("negatives everywhere") << QStringList{"-3", "-2", "-7", "-5", "1", "-3"};
+            row("coefficients −1") << QStringList{"-1", "-1", "-2", "1", "-1", "0"};
+            row("negative decimals") << QStringList{"-0.5", "1.25", "-3", "0.2", "-0.3", "-0.1"};
+            row("a fraction after a minus") << QStringList{"3", "-2", "1", "-5", "7", "-2"};
+            row("parallel") << QStringList{"2", "-4", "6", "-3", "6", "-5"};
+            row("the same line") << QStringList{"-2", "4", "-6", "3", "-6", "9"};
+            row("one unknown each") << QStringList{"0", "-4", "2", "-3", "0", "5"};
+        }
         QTest::newRow("quadratic, a < 0") << "quadratic" << QStringList{"-1", "2", "3"};
         QTest::newRow("quadratic, b and c < 0") << "quadratic" << QStringList{"2", "-4", "-3"};
         QTest::newRow("quadratic, complex") << "quadratic" << QStringList{"-2", "-3", "-5"};

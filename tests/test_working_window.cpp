@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
@@ -78,7 +79,45 @@ class TestWorkingWindow : public QObject
 {
     Q_OBJECT
 
+  private:
+    QTemporaryDir config_;
+
+    // A two-variable window with its boxes filled, and its worked solution
+    // opened by its button.
+    static std::pair<windows::Eq_V2_D1*, WorkingWindow*> TwoOpened(const QStringList& numbers)
+    {
+        auto* w = OpenWindow<windows::Eq_V2_D1>(Show::Modeless);
+        TypeTwo(w, numbers);
+        QTest::mouseClick(w->ui.Command4, Qt::LeftButton);
+        return {w, OpenWorking(w)};
+    }
+
+    // a b e c d f, as a س + b ص = e and c س + d ص = f.
+    static void TypeTwo(windows::Eq_V2_D1* w, const QStringList& numbers)
+    {
+        QLineEdit* const order[] = {w->ui.Text1, w->ui.Text2, w->ui.Text5,
+                                    w->ui.Text3, w->ui.Text4, w->ui.Text6};
+        for (int i = 0; i < 6; ++i)
+            Type(order[i], numbers[i]);
+    }
+
+    static QComboBox* MethodChoice(WorkingWindow* w)
+    {
+        for (QComboBox* box : w->findChildren<QComboBox*>()) {
+            if (box->accessibleName() == QStringLiteral("طريقة الحل"))
+                return box;
+        }
+        return nullptr;
+    }
+
   private Q_SLOTS:
+    // The student's choices go to a folder of the test's own.
+    void initTestCase()
+    {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+    }
+
     void cleanup() { testing::CloseAllWindows(); }
 
     // The PDF writer, with Pango and cairo, is loaded by the first save and
@@ -198,6 +237,71 @@ class TestWorkingWindow : public QObject
         QVERIFY(working);
         QVERIFY2(Text(working).contains(expected), qPrintable(Text(working)));
         QVERIFY(Text(working).contains(QStringLiteral("✓")));
+    }
+
+    // The two-variable working in the method the student picks: the choice
+    // lists the kind's methods, the working follows later solves in it and
+    // is copied in it, and the next window opens in it; a settings file that
+    // cannot be read means the determinants, with nothing said.
+    void followsTheChosenMethod()
+    {
+        const QString settings = config_.filePath(QStringLiteral("talmraz/talmraz.conf"));
+        QFile::remove(settings);
+        auto [solver, working] = TwoOpened({"3", "2", "7", "5", "-1", "3"});
+        QVERIFY(working);
+        QComboBox* choice = MethodChoice(working);
+        QVERIFY(choice);
+        QStringList names;
+        for (int i = 0; i < choice->count(); ++i)
+            names << choice->itemText(i);
+        QCOMPARE(names, (QStringList{"المحددات (كرامر)", "الحذف", "التعويض"}));
+        QCOMPARE(choice->currentIndex(), 0);
+        QVERIFY(Text(working).startsWith(QStringLiteral("خطوات الحل بقاعدة كرامر")));
+
+        choice->setCurrentIndex(1);
+        QVERIFY2(Text(working).contains(QStringLiteral("م2 ← 2 × م2")), qPrintable(Text(working)));
+        TypeTwo(solver, {"4", "6", "2", "6", "-9", "3"});
+        QVERIFY(!testing::AnswerMessage(
+            [&] { QTest::mouseClick(solver->ui.Command1, Qt::LeftButton); }));
+        QVERIFY2(Text(working).contains(QStringLiteral("م1 ← 3 × م1، م2 ← −2 × م2")),
+                 qPrintable(Text(working)));
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(Button(working, "copyButton"), Qt::LeftButton);
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("بطريقة الحذف")));
+        // Refused boxes are said under the method's heading.
+        Type(solver->ui.Text1, QStringLiteral("x"));
+        QVERIFY(testing::AnswerMessage(
+            [&] { QTest::mouseClick(solver->ui.Command1, Qt::LeftButton); }));
+        QVERIFY(Text(working).startsWith(QStringLiteral("خطوات الحل بطريقة الحذف")));
+        testing::CloseAllWindows();
+
+        // Remembered for the next window, and the next start.
+        QVERIFY(QFile::exists(settings));
+        std::tie(solver, working) = TwoOpened({"3", "2", "7", "5", "-1", "3"});
+        QCOMPARE(MethodChoice(working)->currentText(), QStringLiteral("الحذف"));
+        MethodChoice(working)->setCurrentIndex(2);
+        QVERIFY(Text(working).startsWith(QStringLiteral("خطوات الحل بطريقة التعويض")));
+        testing::CloseAllWindows();
+
+        for (const QByteArray& bad : {QByteArray("[methods]\nsystem2=formula\n"),
+                                      QByteArray("\xff\xfe[[methods\n=\x01system2\0=\n")}) {
+            QFile file(settings);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bad);
+            file.close();
+            QVERIFY(!testing::AnswerMessage([&] {
+                std::tie(solver, working) = TwoOpened({"3", "2", "7", "5", "-1", "3"});
+            }));
+            QCOMPARE(MethodChoice(working)->currentIndex(), 0);
+            QVERIFY(Text(working).startsWith(QStringLiteral("خطوات الحل بقاعدة كرامر")));
+            testing::CloseAllWindows();
+        }
+
+        // A kind with one written method shows no choice.
+        auto* quadratic = OpenWindow<windows::Eq_V1_D2>(Show::Modeless);
+        QTest::mouseClick(quadratic->ui.Command4, Qt::LeftButton);
+        QVERIFY(OpenWorking(quadratic));
+        QVERIFY(!MethodChoice(OpenWorking(quadratic)));
     }
 
     void copiesAndSaves()

@@ -7,6 +7,7 @@
 #include "solvers/from_text.h"
 #include "solvers/worksheet.h"
 #include "tests/support/exact_literal.h"
+#include "working/plain_text.h"
 
 #include <QTest>
 
@@ -249,6 +250,17 @@ class TestWorksheet : public QObject
             const bool single = !e.special || e.special == Special::RepeatedRoot;
             QCOMPARE(solved.status,
                      single ? TextSolve::Status::Solved : TextSolve::Status::NoSingleAnswer);
+            // A key in another method comes to the same, with a check that
+            // holds.
+            for (const MethodName& m : MethodsOf(e.kind)) {
+                if (!m.available)
+                    continue;
+                const TextSolve in = SolveTexts(e.kind, texts, m.method);
+                QCOMPARE(in.status, solved.status);
+                QCOMPARE(in.message, solved.message);
+                const QString text = working::PlainText(in.working);
+                QVERIFY2(!text.contains(QStringLiteral("✗")), qPrintable(text));
+            }
         }
         for (EquationKind kind : kEquationKinds) {
             const int n = settings.count[std::size_t(kind)];

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -270,6 +271,19 @@ void renderAll()
     save(system, QStringLiteral("Eq_V2_D1-solved"));
     saveSteps(
         system, [system] { system->Command4_Click(); }, QStringLiteral("Eq_V2_D1-steps"));
+    // The same system in the other methods, then back to the determinants
+    // for the pictures that follow.
+    const auto inMethod = [system](int index) {
+        system->Command4_Click();
+        if (WorkingWindow* steps = OpenWorking(system))
+            steps->findChild<QComboBox*>(QStringLiteral("methodChoice"))->setCurrentIndex(index);
+    };
+    saveSteps(
+        system, [inMethod] { inMethod(1); }, QStringLiteral("Eq_V2_D1-steps-elimination"));
+    saveSteps(
+        system, [inMethod] { inMethod(2); }, QStringLiteral("Eq_V2_D1-steps-substitution"));
+    inMethod(0);
+    OpenWorking(system)->close();
     savePractice(
         system, [system] { system->Command6_Click(); },
         {QStringLiteral("٤/٢"), QStringLiteral("1")}, 0, QStringLiteral("Eq_V2_D1-practice"));
@@ -360,6 +374,9 @@ int main(int argc, char* argv[])
             qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.fileName().toLocal8Bit());
         }
     }
+    // The method chosen for a picture stays out of the user's settings.
+    static QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     // Its menus are no copies of the program: each variant's opens beside
     // the others' and beside one the user runs.
     SetOneCopyTag((QStringLiteral("screenshots") + suffix).toStdString());

@@ -39,7 +39,7 @@ void Eq_V2_D1::Command1_Click()
     // Solved once, for the result and for an open worked solution.
     const std::optional<Cramer> solution = solved();
     SetSpokenResult(ui.Command1, {});
-    FollowWorking(this, [&solution] { return explain(solution); });
+    FollowWorking(this, [solution](Method method) { return explain(solution, method); });
     FollowGraph(this, [&solution] { return graph(solution); });
     FollowPractice(this);
     if (!solution) {
@@ -75,7 +75,8 @@ void Eq_V2_D1::Command2_Click()
 
 void Eq_V2_D1::Command4_Click()
 {
-    ShowWorking(this, explain(solved()));
+    ShowWorking(this, EquationKind::System2,
+                [solution = solved()](Method method) { return explain(solution, method); });
 }
 
 void Eq_V2_D1::Command5_Click()
@@ -115,11 +116,11 @@ std::optional<Cramer> Eq_V2_D1::solved() const
                          ValueOf(ui.Text4), ValueOf(ui.Text6));
 }
 
-Working Eq_V2_D1::explain(const std::optional<Cramer>& system)
+Working Eq_V2_D1::explain(const std::optional<Cramer>& system, Method method)
 {
     if (!system)
-        return Refusal(text::StepsByCramer, text::NotNumeric);
-    return Explain(*system);
+        return Refusal(StepsTitle(method), text::NotNumeric);
+    return Explain(*system, method);
 }
 
 void Eq_V2_D1::Command3_Click()

@@ -38,7 +38,8 @@ class Eq_V2_D1 : public platform::Window
     // The system of the boxes, solved; nothing when a box holds no number.
     std::optional<solvers::Cramer> solved() const;
     // Its worked solution, or the solve button's refusal.
-    static working::Working explain(const std::optional<solvers::Cramer>& system);
+    static working::Working explain(const std::optional<solvers::Cramer>& system,
+                                    solvers::Method method);
     // Its graph, or the solve button's refusal.
     static working::Graph graph(const std::optional<solvers::Cramer>& system);
     // The equation to practise on, or the solve button's refusal.

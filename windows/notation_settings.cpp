@@ -37,8 +37,6 @@ struct Mark {
 const Mark kMarks[] = {
     {"point", QLatin1Char('.')}, {"comma", QLatin1Char(',')}, {"arabic", QChar(0x066B)}};
 
-// Whether the file can be read as ours: read without error, of a version we
-// know.
 // Whether the file holds settings as QSettings writes them: text of
 // sections and keys. QSettings reads past lines it cannot parse and would
 // write the file again without them.
@@ -69,6 +67,8 @@ bool WellFormed(const QString& path)
     return true;
 }
 
+// Whether the file can be read as ours: read without error, of a version we
+// know.
 bool Readable(const QSettings& settings)
 {
     if (!WellFormed(settings.fileName()))
@@ -131,6 +131,23 @@ QString SettingsPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/talmraz/talmraz.conf");
+}
+
+QVariant StoredSetting(const QString& key)
+{
+    const QSettings settings(SettingsPath(), QSettings::IniFormat);
+    return Readable(settings) ? settings.value(key) : QVariant();
+}
+
+bool StoreSetting(const QString& key, const QVariant& value)
+{
+    QSettings settings(SettingsPath(), QSettings::IniFormat);
+    if (!Readable(settings) || !settings.isWritable())
+        return false;
+    settings.setValue(kVersionKey, kVersion);
+    settings.setValue(key, value);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 Notation LoadNotation(const QString& path)

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 namespace windows
 {
@@ -42,6 +43,12 @@ QString ResultText(const QString& text);
 
 // The program's settings file.
 QString SettingsPath();
+// One value of the settings file; nothing where the file is not ours to
+// read (as for the notation below).
+QVariant StoredSetting(const QString& key);
+// Stores one value in the settings file, keeping every other; false,
+// leaving the file as it was, where it is not ours to write.
+bool StoreSetting(const QString& key, const QVariant& value);
 // The notation stored in the settings file at `path`; the default where the
 // file is missing, not ours to read, or a value is none we know.
 Notation LoadNotation(const QString& path);

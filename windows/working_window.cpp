@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -49,6 +50,26 @@ typeset::WorkingStyle StyleFor(const QPalette& palette, const NumberStyle& numbe
             ReadableOn(QColor(80, 80, 140), background),
             ReadableOn(QColor(0, 128, 0), background),
             numbers};
+}
+
+QString MethodKey(solvers::EquationKind kind)
+{
+    return QStringLiteral("methods/") + solvers::KindWord(kind);
+}
+
+// The method last chosen for the kind; the default when none was, or the
+// settings cannot be read or name no method of the kind that is written.
+solvers::Method RememberedMethod(solvers::EquationKind kind)
+{
+    const auto found = solvers::FindMethod(kind, StoredSetting(MethodKey(kind)).toString());
+    return found && found->available ? found->method : solvers::DefaultMethod(kind);
+}
+
+// Kept for the next start, in the one settings file; a file that cannot be
+// written keeps nothing.
+void RememberMethod(solvers::EquationKind kind, const solvers::MethodName& method)
+{
+    StoreSetting(MethodKey(kind), QString::fromLatin1(method.english));
 }
 
 // The text a screen reader reads: the plain text without its direction
@@ -252,6 +273,7 @@ WorkingWindow::WorkingWindow(QWidget* owner)
     connect(copyKey, &QShortcut::activated, this, &WorkingWindow::copy);
 
     auto* buttons = new QHBoxLayout;
+    buttons_ = buttons;
     buttons->addWidget(copy);
     buttons->addWidget(save);
     buttons->addStretch();
@@ -267,6 +289,57 @@ void WorkingWindow::setWorking(const Working& working)
 {
     working_ = working;
     rebuild();
+}
+
+void WorkingWindow::setExplainer(solvers::EquationKind kind, Explainer explain)
+{
+    explain_ = std::move(explain);
+    if (!methods_ || kind != kind_) {
+        kind_ = kind;
+        std::vector<solvers::MethodName> choices;
+        for (const solvers::MethodName& m : solvers::MethodsOf(kind)) {
+            if (m.available)
+                choices.push_back(m);
+        }
+        method_ = choices.size() > 1 ? RememberedMethod(kind) : solvers::DefaultMethod(kind);
+        if (methods_)
+            delete methods_->parentWidget();
+        methods_ = nullptr;
+        if (choices.size() > 1) {
+            // Beside the buttons, at the right where reading starts.
+            auto* box = new QWidget(this);
+            auto* row = new QHBoxLayout(box);
+            row->setContentsMargins(0, 0, 0, 0);
+            auto* label = new QLabel(QStringLiteral("طريقة الحل:"), box);
+            methods_ = new QComboBox(box);
+            methods_->setObjectName(QStringLiteral("methodChoice"));
+            methods_->setAccessibleName(QStringLiteral("طريقة الحل"));
+            label->setBuddy(methods_);
+            for (const solvers::MethodName& m : choices) {
+                methods_->addItem(m.arabic, static_cast<int>(m.method));
+                if (m.method == method_)
+                    methods_->setCurrentIndex(methods_->count() - 1);
+            }
+            row->addWidget(label);
+            row->addWidget(methods_);
+            buttons_->insertWidget(0, box);
+            connect(methods_, &QComboBox::currentIndexChanged, this, &WorkingWindow::choose);
+        }
+    }
+    setWorking(explain_(method_));
+}
+
+void WorkingWindow::choose(int index)
+{
+    const auto chosen = static_cast<solvers::Method>(methods_->itemData(index).toInt());
+    if (chosen == method_)
+        return;
+    method_ = chosen;
+    for (const solvers::MethodName& m : solvers::MethodsOf(kind_)) {
+        if (m.method == chosen)
+            RememberMethod(kind_, m);
+    }
+    setWorking(explain_(method_));
 }
 
 void WorkingWindow::rebuild()
@@ -348,17 +421,25 @@ WorkingWindow* OpenWorking(QWidget* owner)
     return nullptr;
 }
 
-WorkingWindow* ShowWorking(QWidget* owner, const Working& working)
+namespace
+{
+
+// The worked solution of `owner`, a new one when none is open: closed with
+// its solver window, even when that one is deleted later.
+std::pair<WorkingWindow*, bool> Opened(QWidget* owner)
 {
     WorkingWindow* window = OpenWorking(owner);
     const bool created = !window;
     if (created) {
         window = new WorkingWindow(owner);
-        // Closed with its solver window, even when that one is deleted later.
         if (auto* solver = qobject_cast<Window*>(owner))
             QObject::connect(solver, &Window::closed, window, &QWidget::close);
     }
-    window->setWorking(working);
+    return {window, created};
+}
+
+void Present(WorkingWindow* window, bool created)
+{
     if (created)
         window->fitToContent();
     if (window->isMinimized())
@@ -366,6 +447,23 @@ WorkingWindow* ShowWorking(QWidget* owner, const Working& working)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+} // namespace
+
+WorkingWindow* ShowWorking(QWidget* owner, solvers::EquationKind kind, Explainer explain)
+{
+    const auto [window, created] = Opened(owner);
+    window->setExplainer(kind, std::move(explain));
+    Present(window, created);
+    return window;
+}
+
+WorkingWindow* ShowWorking(QWidget* owner, const Working& working)
+{
+    const auto [window, created] = Opened(owner);
+    window->setWorking(working);
+    Present(window, created);
     return window;
 }
 

@@ -5,6 +5,7 @@
 // usable while everything else waits.
 #pragma once
 
+#include "solvers/kinds.h"
 #include "working/number_style.h"
 #include "working/plain_text.h"
 #include "working/working.h"
@@ -12,6 +13,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <type_traits>
+
+class QComboBox;
+class QHBoxLayout;
 class QIODevice;
 class QLabel;
 class QScrollArea;
@@ -25,6 +31,9 @@ class ViewWidth;
 using working::Line;
 using working::Working;
 
+// The working of the boxes as they were solved, in a method of their kind.
+using Explainer = std::function<Working(solvers::Method)>;
+
 class WorkingWindow : public QWidget
 {
     Q_OBJECT
@@ -34,6 +43,14 @@ class WorkingWindow : public QWidget
 
     void setWorking(const Working& working);
     const Working& working() const { return working_; }
+
+    // The working of a kind that has a choice of methods: shown in the
+    // method chosen for the kind, and again whenever another is chosen
+    // ("طريقة الحل"). The choice is the student's last for the kind, kept
+    // across starts; read when the first such working opens.
+    void setExplainer(solvers::EquationKind kind, Explainer explain);
+    solvers::Method method() const { return method_; }
+    solvers::EquationKind kind() const { return kind_; }
 
     // The window's text for the clipboard: PlainText of the working in the
     // notation in effect.
@@ -48,8 +65,14 @@ class WorkingWindow : public QWidget
     void save();
     bool writePdf(QIODevice& file, QString* error) const;
     void rebuild();
+    void choose(int index);
 
     Working working_;
+    Explainer explain_;
+    solvers::EquationKind kind_ = solvers::EquationKind::Linear;
+    solvers::Method method_ = solvers::Method::OneStep;
+    QComboBox* methods_ = nullptr;
+    QHBoxLayout* buttons_ = nullptr;
     QWidget* page_ = nullptr;
     QVBoxLayout* lines_ = nullptr;
     QScrollArea* area_ = nullptr;
@@ -65,15 +88,23 @@ QLabel* NewLineLabel(const Line& line, QWidget* parent, const working::NumberSty
 // Opens the worked solution of `owner` with `working`, or brings the open
 // one to the front with it.
 WorkingWindow* ShowWorking(QWidget* owner, const Working& working);
+// The same for a kind with a choice of methods.
+WorkingWindow* ShowWorking(QWidget* owner, solvers::EquationKind kind, Explainer explain);
 
 // The open worked solution of `owner`, or none.
 WorkingWindow* OpenWorking(QWidget* owner);
 
-// An open worked solution follows each solve: `explain` is asked only then.
+// An open worked solution follows each solve: `explain` is asked only then,
+// in the window's method when it takes one (it is then kept, and must hold
+// what it needs by value).
 template <class Explain> void FollowWorking(QWidget* owner, Explain explain)
 {
-    if (WorkingWindow* window = OpenWorking(owner))
-        window->setWorking(explain());
+    if (WorkingWindow* window = OpenWorking(owner)) {
+        if constexpr (std::is_invocable_v<Explain, solvers::Method>)
+            window->setExplainer(window->kind(), std::move(explain));
+        else
+            window->setWorking(explain());
+    }
 }
 
 } // namespace windows

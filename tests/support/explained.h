@@ -1,5 +1,6 @@
 // The worked solution of one kind of equation ("first", "two", "quadratic",
-// "three") from the numbers a test writes, in the order of the windows'
+// "three"; "elimination" and "substitution" for two variables by those
+// methods) from the numbers a test writes, in the order of the windows'
 // boxes: a b; a b e c d f; a b c; and for three, each row's three
 // coefficients and its right-hand side. Widget-free.
 #pragma once
@@ -24,6 +25,12 @@ inline working::Working Explained(const QString& kind, const QStringList& number
         return solvers::Explain(solvers::SolveFirstDegree(v[0], v[1]));
     if (kind == "two")
         return solvers::Explain(solvers::SolveByCramer(v[0], v[1], v[2], v[3], v[4], v[5]));
+    if (kind == "elimination")
+        return solvers::ExplainByElimination(
+            solvers::SolveByCramer(v[0], v[1], v[2], v[3], v[4], v[5]));
+    if (kind == "substitution")
+        return solvers::ExplainBySubstitution(
+            solvers::SolveByCramer(v[0], v[1], v[2], v[3], v[4], v[5]));
     if (kind == "quadratic")
         return solvers::Explain(solvers::SolveQuadratic(v[0], v[1], v[2]));
     solvers::System3 s;
