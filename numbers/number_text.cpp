@@ -198,29 +198,36 @@ std::optional<Decimal> ReadWhole(QStringView text)
 
 constexpr int kSignificantDigits = 15;
 
+// Every digit in plain positional form, without sign: "0.00125", "1200".
+std::string Positional(const DecimalDigits& d, bool zeroBeforePoint)
+{
+    std::string out;
+    const auto n = static_cast<long long>(d.digits.size());
+    if (d.exp10 <= 0) {
+        if (zeroBeforePoint)
+            out += '0';
+        out += '.';
+        out.append(static_cast<std::size_t>(-d.exp10), '0');
+        out += d.digits;
+    } else if (d.exp10 >= n) {
+        out += d.digits;
+        out.append(static_cast<std::size_t>(d.exp10 - n), '0');
+    } else {
+        out.append(d.digits, 0, static_cast<std::size_t>(d.exp10));
+        out += '.';
+        out.append(d.digits, static_cast<std::size_t>(d.exp10));
+    }
+    return out;
+}
+
 // The general form of rounded digits, without sign.
 std::string GeneralForm(const DecimalDigits& d, bool zeroBeforePoint)
 {
-    std::string out;
     const long long exponent = d.exp10 - 1; // of the first digit
     const auto n = static_cast<long long>(d.digits.size());
-    if (exponent >= -4 && exponent < 15) {
-        if (d.exp10 <= 0) {
-            if (zeroBeforePoint)
-                out += '0';
-            out += '.';
-            out.append(static_cast<std::size_t>(-d.exp10), '0');
-            out += d.digits;
-        } else if (d.exp10 >= n) {
-            out += d.digits;
-            out.append(static_cast<std::size_t>(d.exp10 - n), '0');
-        } else {
-            out.append(d.digits, 0, static_cast<std::size_t>(d.exp10));
-            out += '.';
-            out.append(d.digits, static_cast<std::size_t>(d.exp10));
-        }
-        return out;
-    }
+    if (exponent >= -4 && exponent < 15)
+        return Positional(d, zeroBeforePoint);
+    std::string out;
     out += d.digits[0];
     if (n > 1) {
         out += '.';
@@ -289,6 +296,13 @@ std::optional<QString> ExactText(const Rational& value, int maxDigits)
     if (d->digits.empty())
         return QStringLiteral("0");
     return FromAscii((d->negative ? "-" : "") + GeneralForm(*d, true));
+}
+
+QString WrittenOut(const DecimalDigits& d)
+{
+    if (d.digits.empty())
+        return QStringLiteral("0");
+    return FromAscii((d.negative ? "-" : "") + Positional(d, true));
 }
 
 QString RealToSignedText(const Surd& value, std::optional<int> decimals)

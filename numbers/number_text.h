@@ -61,4 +61,8 @@ QString RealToSignedText(const Surd& value, std::optional<int> decimals = std::n
 // value such as 1/3, which no decimal writes.
 std::optional<QString> ExactText(const Rational& value, int maxDigits);
 
+// Every digit of a decimal in plain positional form, at any size:
+// "-0.00125", "1200000000000000000000".
+QString WrittenOut(const DecimalDigits& d);
+
 } // namespace numbers

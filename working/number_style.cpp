@@ -8,35 +8,13 @@ namespace working
 namespace
 {
 
-// Every digit of an exact decimal, in plain positional form.
-QString WrittenOut(const numbers::DecimalDigits& d)
-{
-    if (d.digits.empty())
-        return QStringLiteral("0");
-    const auto n = static_cast<long long>(d.digits.size());
-    std::string out = d.negative ? "-" : "";
-    if (d.exp10 <= 0) {
-        out += "0.";
-        out.append(static_cast<std::size_t>(-d.exp10), '0');
-        out += d.digits;
-    } else if (d.exp10 >= n) {
-        out += d.digits;
-        out.append(static_cast<std::size_t>(d.exp10 - n), '0');
-    } else {
-        out.append(d.digits, 0, static_cast<std::size_t>(d.exp10));
-        out += '.';
-        out.append(d.digits, static_cast<std::size_t>(d.exp10));
-    }
-    return QString::fromLatin1(out);
-}
-
 // An exact value written out; a rounded one in the general form of the
 // boxes, as numbers/number_text writes it.
 QString GeneralForm(const Number& number)
 {
     if (const auto* exact = std::get_if<numbers::Rational>(&number)) {
         if (const auto digits = numbers::ExactDigits(*exact))
-            return WrittenOut(*digits);
+            return numbers::WrittenOut(*digits);
         return numbers::RealToText(*exact); // never a number node's value
     }
     if (const auto* rounded = std::get_if<numbers::Surd>(&number))
