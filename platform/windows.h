@@ -142,4 +142,15 @@ void EndProgram();
 // as far as the screen lets them: every window opens wholly on the screen.
 void SetStartWindow(QWidget* window);
 
+// The open window of type W that belongs to `owner` (its worked solution,
+// graph or practice window), or none.
+template <class W> W* OpenChild(QWidget* owner)
+{
+    for (W* w : owner->findChildren<W*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
 } // namespace platform

@@ -474,12 +474,7 @@ void GraphWindow::changeEvent(QEvent* event)
 
 GraphWindow* OpenGraph(QWidget* owner)
 {
-    const auto open = owner->findChildren<GraphWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    for (GraphWindow* w : open) {
-        if (w->isVisible())
-            return w;
-    }
-    return nullptr;
+    return OpenChild<GraphWindow>(owner);
 }
 
 GraphWindow* ShowGraph(QWidget* owner, const working::Graph& graph)

@@ -254,12 +254,7 @@ void PracticeWindow::closeEvent(QCloseEvent* event)
 
 PracticeWindow* OpenPractice(QWidget* owner)
 {
-    const auto open = owner->findChildren<PracticeWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    for (PracticeWindow* w : open) {
-        if (w->isVisible())
-            return w;
-    }
-    return nullptr;
+    return OpenChild<PracticeWindow>(owner);
 }
 
 PracticeWindow* ShowPractice(QWidget* owner, const QStringList& unknowns,

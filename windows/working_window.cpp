@@ -413,12 +413,7 @@ void WorkingWindow::save()
 
 WorkingWindow* OpenWorking(QWidget* owner)
 {
-    const auto open = owner->findChildren<WorkingWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    for (WorkingWindow* w : open) {
-        if (w->isVisible())
-            return w;
-    }
-    return nullptr;
+    return OpenChild<WorkingWindow>(owner);
 }
 
 namespace
