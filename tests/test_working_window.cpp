@@ -26,6 +26,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <tuple>
 #include <QTimer>
 
 using namespace platform;
@@ -247,7 +249,11 @@ class TestWorkingWindow : public QObject
     {
         const QString settings = config_.filePath(QStringLiteral("talmraz/talmraz.conf"));
         QFile::remove(settings);
-        auto [solver, working] = TwoOpened({"3", "2", "7", "5", "-1", "3"});
+        // Named variables, not a structured binding: the lambdas below take
+        // them, which clang 14 does not allow for a binding.
+        windows::Eq_V2_D1* solver = nullptr;
+        WorkingWindow* working = nullptr;
+        std::tie(solver, working) = TwoOpened({"3", "2", "7", "5", "-1", "3"});
         QVERIFY(working);
         QComboBox* choice = MethodChoice(working);
         QVERIFY(choice);
