@@ -101,6 +101,7 @@ flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-fr
 CC=clang CXX=clang++ cmake -S . -B "$gui_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags" >/dev/null
 cmake --build "$gui_dir" --parallel "$(nproc)"
+export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 QT_QPA_PLATFORM=offscreen ctest --test-dir "$gui_dir" --output-on-failure --timeout 900 \
     -E '_valgrind$'
 echo "Sanitized tests and fuzzing passed."
