@@ -171,9 +171,25 @@ double ContrastRatio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+namespace
+{
+double leastContrast = ReadableContrast;
+}
+
+double LeastContrast()
+{
+    return leastContrast;
+}
+
+void SetLeastContrast(double ratio)
+{
+    leastContrast = ratio;
+}
+
 QColor ReadableOn(const QColor& colour, const QColor& background)
 {
-    if (ContrastRatio(colour, background) >= ReadableContrast)
+    const double least = LeastContrast();
+    if (ContrastRatio(colour, background) >= least)
         return colour;
     // Away from the background: lighter on a dark one, darker on a light one.
     const bool lighten =
@@ -186,17 +202,41 @@ QColor ReadableOn(const QColor& colour, const QColor& background)
     };
     float near = lightness;
     float far = lighten ? 1.0f : 0.0f;
-    if (ContrastRatio(withLightness(far), background) < ReadableContrast)
+    if (ContrastRatio(withLightness(far), background) < least)
         return withLightness(far);
     // The smallest change of lightness that reads, found by halving.
     for (int step = 0; step < 20; ++step) {
         const float middle = (near + far) / 2;
-        if (ContrastRatio(withLightness(middle), background) >= ReadableContrast)
+        if (ContrastRatio(withLightness(middle), background) >= least)
             far = middle;
         else
             near = middle;
     }
     return withLightness(far);
+}
+
+QPalette HighContrastPalette(bool dark)
+{
+    const QColor ink = dark ? Qt::white : Qt::black;
+    const QColor paper = dark ? Qt::black : Qt::white;
+    // Pure blue reads 8.6 : 1 on white; yellow 19.6 : 1 on black.
+    const QColor mark = dark ? QColor(255, 255, 0) : QColor(0, 0, 255);
+    // Frames and bevels in the ink too, so every edge shows.
+    QPalette palette(ink, paper, ink, ink, ink, ink, paper, paper, paper);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Highlight, mark);
+        palette.setColor(group, QPalette::HighlightedText, paper);
+        palette.setColor(group, QPalette::Link, mark);
+        palette.setColor(group, QPalette::ToolTipBase, paper);
+        palette.setColor(group, QPalette::ToolTipText, ink);
+        palette.setColor(group, QPalette::PlaceholderText,
+                         dark ? QColor(166, 166, 166) : QColor(89, 89, 89));
+    }
+    // Disabled text as grey as 7 : 1 still allows.
+    const QColor grey = dark ? QColor(166, 166, 166) : QColor(89, 89, 89);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, grey);
+    return palette;
 }
 
 QColor BackgroundBehind(const QWidget* widget)

@@ -68,14 +68,24 @@ QColor SystemColour(int index, const QPalette& palette);
 // The WCAG contrast ratio of two colours, from 1 to 21.
 double ContrastRatio(const QColor& a, const QColor& b);
 
+// Colours for a student who sees poorly: black on white, or white on black
+// (`dark`), every text at least 7 : 1 from what is behind it, the focus and
+// the selection in a colour that stands out as strongly (yellow on black).
+QPalette HighContrastPalette(bool dark);
+
 // The width, in device-independent pixels, of the ring that marks the
 // control with the focus.
 constexpr int FocusRingWidth = 2;
 
 // Least contrast of a text or a stroke with what is behind it.
 constexpr double ReadableContrast = 4.5;
+// What the colours below keep: ReadableContrast, or HighContrast while the
+// student asks for high contrast.
+constexpr double HighContrast = 7;
+double LeastContrast();
+void SetLeastContrast(double ratio);
 
-// colour itself when it reads on background, else the nearest lighter or
+// colour itself when it reads on background (LeastContrast), else the nearest lighter or
 // darker colour of the same hue that does.
 QColor ReadableOn(const QColor& colour, const QColor& background);
 

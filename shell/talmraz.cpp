@@ -8,6 +8,7 @@
 #include "platform/windows.h"
 #include "shell/command_run.h"
 #include "shell/main.h"
+#include "windows/display_settings.h"
 
 #include <QApplication>
 
@@ -21,10 +22,13 @@ int main(int argc, char* argv[])
         if (!std::holds_alternative<shell::StartWindows>(command))
             return shell::RunCommand(command);
     }
+    const windows::DisplaySettings display = windows::LoadDisplaySettings();
+    windows::PrepareTextSize(display);
     auto noDisplay = std::make_optional<platform::NoDisplayExit>();
     QApplication app(argc, argv);
     noDisplay.reset();
     platform::InitProgram(app);
+    windows::ApplyContrast(display.contrast);
     if (!platform::OpenWindow<shell::main>(platform::Show::Modeless))
         return 0;
     return QApplication::exec();

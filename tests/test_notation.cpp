@@ -6,6 +6,8 @@
 #include "shell/main.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/typical_solves.h"
+#include "windows/display_settings.h"
+#include "windows/eq_v1_d2.h"
 #include "windows/notation_settings.h"
 #include "windows/settings_dialog.h"
 #include "windows/working_window.h"
@@ -72,6 +74,8 @@ class TestNotation : public QObject
     void cleanup()
     {
         SetNotation({});
+        StoreDisplaySettings({});
+        ApplyContrast(Contrast::Normal);
         testing::CloseAllWindows();
     }
 
@@ -404,6 +408,115 @@ class TestNotation : public QObject
         QCOMPARE(CurrentNotation(), after);
         // Kept for the next start.
         QCOMPARE(LoadNotation(SettingsPath()), after);
+    }
+
+    void scaleFactor_data()
+    {
+        QTest::addColumn<QByteArray>("desktop");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QByteArray>("factor");
+        QTest::newRow("plain desktop, 125%") << QByteArray() << 125 << QByteArray("1.25");
+        QTest::newRow("plain desktop, 200%") << QByteArray() << 200 << QByteArray("2");
+        QTest::newRow("desktop at 2x, 150%") << QByteArray("2") << 150 << QByteArray("3");
+        QTest::newRow("desktop at 1.5x, 125%") << QByteArray("1.5") << 125 << QByteArray("1.875");
+        QTest::newRow("nonsense from the desktop") << QByteArray("big") << 150 << QByteArray("1.5");
+    }
+
+    // The text size multiplies what the desktop already asks for.
+    void scaleFactor()
+    {
+        QFETCH(QByteArray, desktop);
+        QFETCH(int, percent);
+        QFETCH(QByteArray, factor);
+        QCOMPARE(ScaleFactorFor(desktop, percent), factor);
+    }
+
+    void dialogChoosesTheDisplay_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("contrast");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("after"); // Contrast
+
+        QTest::newRow("white on black, 150%, OK") << "150%"
+                                                  << "أبيض على أسود"
+                                                  << "موافق" << 150 << int(Contrast::WhiteOnBlack);
+        QTest::newRow("black on white, OK") << "100%"
+                                            << "أسود على أبيض"
+                                            << "موافق" << 100 << int(Contrast::BlackOnWhite);
+        QTest::newRow("white on black, cancelled") << "200%"
+                                                   << "أبيض على أسود"
+                                                   << "إلغاء" << 100 << int(Contrast::Normal);
+    }
+
+    // High contrast takes effect at once in every open window, its texts and
+    // the colours the windows pick at 7 : 1; the text size is kept for the
+    // next start, as the dialog says; "إلغاء" changes nothing; "بلا" gives
+    // the desktop's colours back.
+    void dialogChoosesTheDisplay()
+    {
+        QFETCH(QString, size);
+        QFETCH(QString, contrast);
+        QFETCH(QString, button);
+        QFETCH(int, percent);
+        QFETCH(int, after);
+
+        auto* menu = OpenWindow<shell::main>(Show::Modeless);
+        QVERIFY(menu);
+        const QPalette desktop = menu->palette();
+        const auto choose = [&](const QString& sizeItem, const QString& contrastItem,
+                                const QString& press) {
+            testing::HandleModals(
+                [&] { QTest::mouseClick(menu->ui.Command8, Qt::LeftButton); },
+                [&](QWidget* modal) {
+                    auto* dialog = qobject_cast<SettingsDialog*>(modal);
+                    QVERIFY(dialog);
+                    auto* sizes = dialog->findChild<QComboBox*>(QStringLiteral("textSize"));
+                    auto* contrasts = dialog->findChild<QComboBox*>(QStringLiteral("contrast"));
+                    QCOMPARE(sizes->accessibleName(), QStringLiteral("حجم الخط"));
+                    QCOMPARE(contrasts->accessibleName(), QStringLiteral("تباين عالٍ"));
+                    auto* nextStart = dialog->findChild<QLabel*>(QStringLiteral("nextStart"));
+                    QCOMPARE(nextStart->isHidden(),
+                             LoadDisplaySettings().textPercent == RunningTextPercent());
+                    sizes->setCurrentIndex(sizes->findText(sizeItem));
+                    contrasts->setCurrentIndex(contrasts->findText(contrastItem));
+                    QVERIFY(sizes->currentIndex() >= 0 && contrasts->currentIndex() >= 0);
+                    QCOMPARE(nextStart->isHidden(), sizeItem == QStringLiteral("100%"));
+                    for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+                        if (b->text() == press)
+                            b->click();
+                    }
+                });
+        };
+        choose(size, contrast, button);
+
+        const DisplaySettings stored = LoadDisplaySettings();
+        QCOMPARE(stored.textPercent, percent);
+        QCOMPARE(int(stored.contrast), after);
+        QCOMPARE(RunningTextPercent(), 100);
+        const QPalette now = menu->palette();
+        if (after == int(Contrast::Normal)) {
+            QCOMPARE(now.color(QPalette::Window), desktop.color(QPalette::Window));
+            return;
+        }
+        QCOMPARE(ContrastRatio(now.color(QPalette::WindowText), now.color(QPalette::Window)), 21.0);
+        QCOMPARE(now.color(QPalette::Window),
+                 after == int(Contrast::WhiteOnBlack) ? QColor(Qt::black) : QColor(Qt::white));
+        // A caption the layout colours, and the worked solution's own
+        // colours, read at 7 : 1 too.
+        auto* quadratic = OpenWindow<Eq_V1_D2>(Show::Modeless);
+        QVERIFY(quadratic);
+        for (QLabel* label : quadratic->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty() && label->isVisible())
+                QVERIFY2(ContrastRatio(label->palette().color(label->foregroundRole()),
+                                       BackgroundBehind(label)) >= HighContrast,
+                         qPrintable(label->text()));
+        }
+
+        choose(QStringLiteral("100%"), QStringLiteral("بلا"), QStringLiteral("موافق"));
+        QCOMPARE(menu->palette().color(QPalette::Window), desktop.color(QPalette::Window));
+        QCOMPARE(LeastContrast(), ReadableContrast);
     }
 };
 

@@ -241,6 +241,33 @@ class TestPlatform : public QObject
         }
     }
 
+    // Both high-contrast palettes keep every text, the selection and the
+    // focus ring at 7 : 1 or more, and colours a layout asks for follow.
+    void highContrastPalettes()
+    {
+        for (const bool dark : {false, true}) {
+            const QPalette palette = HighContrastPalette(dark);
+            const auto ratio = [&](QPalette::ColorRole a, QPalette::ColorRole b) {
+                return ContrastRatio(palette.color(a), palette.color(b));
+            };
+            QCOMPARE(ratio(QPalette::WindowText, QPalette::Window), 21.0);
+            QCOMPARE(ratio(QPalette::Text, QPalette::Base), 21.0);
+            QCOMPARE(ratio(QPalette::ButtonText, QPalette::Button), 21.0);
+            QVERIFY(ratio(QPalette::HighlightedText, QPalette::Highlight) >= HighContrast);
+            QVERIFY(ratio(QPalette::Highlight, QPalette::Button) >= HighContrast);
+            QVERIFY(ContrastRatio(palette.color(QPalette::Disabled, QPalette::Text),
+                                  palette.color(QPalette::Disabled, QPalette::Base)) >=
+                    HighContrast);
+            if (dark)
+                QCOMPARE(palette.color(QPalette::Highlight), QColor(255, 255, 0));
+
+            SetLeastContrast(HighContrast);
+            const QColor red = ReadableOn(QColor(192, 0, 0), palette.color(QPalette::Base));
+            SetLeastContrast(ReadableContrast);
+            QVERIFY(ContrastRatio(red, palette.color(QPalette::Base)) >= HighContrast);
+        }
+    }
+
     void controlArrayHasOnlyTheLayoutsIndices()
     {
         Probe probe;

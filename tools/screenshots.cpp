@@ -5,7 +5,7 @@
 //   QT_QPA_PLATFORM=offscreen build/tools/screenshots <output-dir>
 // writes main.png (scale 1), main-1.5x.png, main-2x.png and main-dark.png,
 // and so on for every window and box. One variant alone:
-//   screenshots <output-dir> --scale 2 | --dark
+//   screenshots <output-dir> --scale 2 | --dark | --contrast light|dark
 #include "platform/layout.h"
 #include "platform/message.h"
 #include "platform/single_instance.h"
@@ -13,6 +13,7 @@
 #include "shell/main.h"
 #include "solvers/messages.h"
 #include "tests/support/gui_test.h"
+#include "windows/display_settings.h"
 #include "windows/eq_v1_d1.h"
 #include "windows/eq_v1_d2.h"
 #include "windows/eq_v2_d1.h"
@@ -38,6 +39,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <tuple>
 
 using namespace platform;
@@ -351,6 +353,7 @@ int main(int argc, char* argv[])
     // The scale is the platform's, read when the application starts.
     bool oneVariant = false;
     bool dark = false;
+    std::optional<bool> contrast; // white on black when true
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) {
             qputenv("QT_SCALE_FACTOR", argv[++i]);
@@ -359,6 +362,10 @@ int main(int argc, char* argv[])
         } else if (std::strcmp(argv[i], "--dark") == 0) {
             dark = true;
             suffix = QStringLiteral("-dark");
+            oneVariant = true;
+        } else if (std::strcmp(argv[i], "--contrast") == 0 && i + 1 < argc) {
+            contrast = std::strcmp(argv[++i], "dark") == 0;
+            suffix = QStringLiteral("-contrast-%1").arg(QString::fromLatin1(argv[i]));
             oneVariant = true;
         }
     }
@@ -386,6 +393,8 @@ int main(int argc, char* argv[])
     InitProgram(app);
     if (dark)
         QApplication::setPalette(testing::DarkPalette());
+    if (contrast)
+        ApplyContrast(*contrast ? Contrast::WhiteOnBlack : Contrast::BlackOnWhite);
     out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
     out.mkpath(QStringLiteral("."));
     renderAll();

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace windows
 {
 
@@ -113,6 +115,29 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent)
     groupLayout->addLayout(sampleBox_);
     layout->addWidget(group);
 
+    auto* sight = new QGroupBox(QStringLiteral("العرض"), this);
+    auto* displayForm = new QFormLayout(sight);
+    QStringList percents;
+    for (int percent : kTextPercents)
+        percents << QStringLiteral("%1%").arg(percent);
+    textSize_ = Choices(sight, QStringLiteral("textSize"), percents);
+    textSize_->setAccessibleName(QStringLiteral("حجم الخط"));
+    contrast_ = Choices(
+        sight, QStringLiteral("contrast"),
+        {QStringLiteral("بلا"), QStringLiteral("أسود على أبيض"), QStringLiteral("أبيض على أسود")});
+    contrast_->setAccessibleName(QStringLiteral("تباين عالٍ"));
+    displayForm->addRow(QStringLiteral("حجم الخط:"), textSize_);
+    displayForm->addRow(QStringLiteral("تباين عالٍ:"), contrast_);
+    nextStart_ =
+        new QLabel(QStringLiteral("يظهر حجم الخط الجديد عند تشغيل البرنامج مرة أخرى."), sight);
+    nextStart_->setObjectName(QStringLiteral("nextStart"));
+    nextStart_->setWordWrap(true);
+    displayForm->addRow(nextStart_);
+    connect(textSize_, &QComboBox::currentIndexChanged, this, [this] {
+        nextStart_->setVisible(this->display().textPercent != RunningTextPercent());
+    });
+    layout->addWidget(sight);
+
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(QStringLiteral("موافق"), QDialogButtonBox::AcceptRole)
         ->setObjectName(QStringLiteral("okButton"));
@@ -123,6 +148,25 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(buttons);
 
     setNotation(CurrentNotation());
+    setDisplay(LoadDisplaySettings());
+}
+
+DisplaySettings SettingsDialog::display() const
+{
+    DisplaySettings display;
+    display.textPercent =
+        kTextPercents[std::clamp(textSize_->currentIndex(), 0, int(std::size(kTextPercents)) - 1)];
+    display.contrast = Contrast(std::max(0, contrast_->currentIndex()));
+    return display;
+}
+
+void SettingsDialog::setDisplay(const DisplaySettings& display)
+{
+    const auto* percent = std::ranges::find(kTextPercents, display.textPercent);
+    textSize_->setCurrentIndex(
+        percent == std::end(kTextPercents) ? 0 : int(percent - std::begin(kTextPercents)));
+    contrast_->setCurrentIndex(int(display.contrast));
+    nextStart_->setVisible(display.textPercent != RunningTextPercent());
 }
 
 Notation SettingsDialog::notation() const
@@ -182,6 +226,10 @@ void SettingsDialog::showSample()
 void SettingsDialog::accept()
 {
     SetNotation(notation());
+    const DisplaySettings chosen = display();
+    if (chosen != LoadDisplaySettings())
+        StoreDisplaySettings(chosen);
+    ApplyContrast(chosen.contrast);
     QDialog::accept();
 }
 

@@ -1,9 +1,11 @@
 // The dialog "الإعدادات": how the program writes its mathematics, as one of
-// three presets or its four choices mixed, with a line written so. The main
+// three presets or its four choices mixed, with a line written so; and the
+// text size and contrast for a student who sees poorly. The main
 // menu creates it when its button is pressed and runs it through
 // platform::RunModal; "موافق" makes the choice the one in effect.
 #pragma once
 
+#include "windows/display_settings.h"
 #include "working/notation.h"
 
 #include <QDialog>
@@ -28,6 +30,9 @@ class SettingsDialog : public QDialog
     // The notation the dialog's choices make.
     working::Notation notation() const;
     void setNotation(const working::Notation& notation);
+    // The text size and contrast the dialog's choices make.
+    DisplaySettings display() const;
+    void setDisplay(const DisplaySettings& display);
 
     void accept() override;
 
@@ -42,6 +47,9 @@ class SettingsDialog : public QDialog
     QComboBox* direction_ = nullptr;
     QVBoxLayout* sampleBox_ = nullptr;
     QLabel* sample_ = nullptr;
+    QComboBox* textSize_ = nullptr;
+    QComboBox* contrast_ = nullptr;
+    QLabel* nextStart_ = nullptr;
     bool setting_ = false;
 };
 
