@@ -36,10 +36,10 @@ void KeepQtFailuresOnly(QtMsgType type, const QMessageLogContext&, const QString
         Put(stderr, ErrorLine(text));
 }
 
-// The worked solution's PDF as its window saves it. Drawing needs fonts,
-// and fonts need an application object: the offscreen platform gives one
-// without any display.
-bool SavePdf(const SolveCommand& command, const working::Working& working, QString* error)
+// What `work` returns, run beside an application object of type App: drawing
+// needs fonts, and fonts need one. The offscreen platform gives one without
+// any display.
+template <class App, class Work> auto WithOffscreenApp(Work work)
 {
     qInstallMessageHandler(KeepQtFailuresOnly);
     int argc = 3;
@@ -47,13 +47,21 @@ bool SavePdf(const SolveCommand& command, const working::Working& working, QStri
     char option[] = "-platform";
     char platformName[] = "offscreen";
     char* argv[] = {name, option, platformName, nullptr};
-    QApplication app(argc, argv);
-    platform::InitProgram(app);
-    QWidget solver;
-    solver.setWindowTitle(solvers::WindowTitle(command.kind));
-    windows::WorkingWindow window(&solver);
-    window.setWorking(working);
-    return window.savePdf(command.pdf, error);
+    App app(argc, argv);
+    return work(app);
+}
+
+// The worked solution's PDF as its window saves it.
+bool SavePdf(const SolveCommand& command, const working::Working& working, QString* error)
+{
+    return WithOffscreenApp<QApplication>([&](QApplication& app) {
+        platform::InitProgram(app);
+        QWidget solver;
+        solver.setWindowTitle(solvers::WindowTitle(command.kind));
+        windows::WorkingWindow window(&solver);
+        window.setWorking(working);
+        return window.savePdf(command.pdf, error);
+    });
 }
 
 int RunSolve(const SolveCommand& command)
@@ -84,20 +92,14 @@ int RunWorksheet(WorksheetCommand command)
         Put(stderr, ErrorLine(problem->arabic) + ErrorLine(problem->english));
         return kRefused;
     }
-    // Fonts need an application object; the offscreen platform gives one
-    // without any display.
-    qInstallMessageHandler(KeepQtFailuresOnly);
-    int argc = 3;
-    char name[] = "talmraz";
-    char option[] = "-platform";
-    char platformName[] = "offscreen";
-    char* argv[] = {name, option, platformName, nullptr};
-    QGuiApplication app(argc, argv);
-    const windows::SheetSet sheets =
-        windows::SheetsOf(std::get<std::vector<solvers::Exercise>>(made), command.settings.number,
-                          command.workedKey, command.methods);
     QString error;
-    if (!windows::WriteSheets(sheets, command.questions, command.key, &error)) {
+    const bool written = WithOffscreenApp<QGuiApplication>([&](QGuiApplication&) {
+        const windows::SheetSet sheets =
+            windows::SheetsOf(std::get<std::vector<solvers::Exercise>>(made),
+                              command.settings.number, command.workedKey, command.methods);
+        return windows::WriteSheets(sheets, command.questions, command.key, &error);
+    });
+    if (!written) {
         Put(stderr, ErrorLine(QStringLiteral("تعذّر حفظ الملف: ") + error));
         return kRefused;
     }
