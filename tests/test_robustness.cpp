@@ -90,6 +90,30 @@ Case CaseFor(const QString& name)
     return For<windows::frm1>();
 }
 
+// A first-degree window solved beside the one a test closes (none when
+// that one is itself the first-degree window); it must come through as it
+// was.
+windows::Eq_V1_D1* SolvedNeighbour(const QString& window)
+{
+    if (window == "Eq_V1_D1")
+        return nullptr;
+    auto* other = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
+    if (other) {
+        other->ui.Text1->setText(QStringLiteral("2"));
+        other->ui.Text2->setText(QStringLiteral("4"));
+        other->Command1_Click();
+    }
+    return other;
+}
+
+void CheckNeighbour(windows::Eq_V1_D1* other)
+{
+    if (!other)
+        return;
+    QVERIFY(other->isVisible());
+    QCOMPARE(GetText(other->ui.Text3), QStringLiteral("-2"));
+}
+
 } // namespace
 
 class TestRobustness : public QObject
@@ -159,14 +183,7 @@ class TestRobustness : public QObject
         QFETCH(QString, how);
         const Case c = CaseFor(window);
 
-        auto* other = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
-        if (window == "Eq_V1_D1")
-            other = nullptr;
-        if (other) {
-            other->ui.Text1->setText(QStringLiteral("2"));
-            other->ui.Text2->setText(QStringLiteral("4"));
-            other->Command1_Click();
-        }
+        windows::Eq_V1_D1* other = SolvedNeighbour(window);
 
         QPointer<Window> solver = c.open();
         QVERIFY(solver);
@@ -238,10 +255,8 @@ class TestRobustness : public QObject
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("%PDF-1.4 earlier"));
         QCOMPARE(QDir(home.path()).entryList(QDir::Files | QDir::System), homeFiles);
-        if (other && how != "program ended") {
-            QVERIFY(other->isVisible());
-            QCOMPARE(GetText(other->ui.Text3), QStringLiteral("-2"));
-        }
+        if (how != "program ended")
+            CheckNeighbour(other);
     }
 
     // The graph closed behind its own save dialog, by its solver's "عودة"
@@ -310,14 +325,7 @@ class TestRobustness : public QObject
         const Case c = CaseFor(window);
 
         // Another window stays open beside it, with a result in it.
-        auto* other = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
-        if (window == "Eq_V1_D1")
-            other = nullptr;
-        if (other) {
-            other->ui.Text1->setText(QStringLiteral("2"));
-            other->ui.Text2->setText(QStringLiteral("4"));
-            other->Command1_Click();
-        }
+        windows::Eq_V1_D1* other = SolvedNeighbour(window);
 
         QPointer<Window> w = c.open();
         QVERIFY(w);
@@ -335,10 +343,7 @@ class TestRobustness : public QObject
         QVERIFY(seen);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QTRY_VERIFY(!w);
-        if (other) {
-            QVERIFY(other->isVisible());
-            QCOMPARE(GetText(other->ui.Text3), QStringLiteral("-2"));
-        }
+        CheckNeighbour(other);
     }
 
     // The practice window's check waits in the solve button's message (the
@@ -366,14 +371,7 @@ class TestRobustness : public QObject
         QFETCH(QString, how);
         const Case c = CaseFor(window);
 
-        auto* other = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
-        if (window == "Eq_V1_D1")
-            other = nullptr;
-        if (other) {
-            other->ui.Text1->setText(QStringLiteral("2"));
-            other->ui.Text2->setText(QStringLiteral("4"));
-            other->Command1_Click();
-        }
+        windows::Eq_V1_D1* other = SolvedNeighbour(window);
 
         QPointer<Window> solver = c.open();
         QVERIFY(solver);
@@ -417,10 +415,8 @@ class TestRobustness : public QObject
             QVERIFY(solver && solver->isVisible());
         else
             QTRY_VERIFY(!solver);
-        if (other && how != "program ended") {
-            QVERIFY(other->isVisible());
-            QCOMPARE(GetText(other->ui.Text3), QStringLiteral("-2"));
-        }
+        if (how != "program ended")
+            CheckNeighbour(other);
     }
 
     // The menu closed behind its about box, its exit question, and the
