@@ -78,18 +78,18 @@ TextSolve System2From(const QStringList& texts, Method method)
     return Answered(Explain(system, method), refusal);
 }
 
-TextSolve QuadraticFrom(const QStringList& texts)
+TextSolve QuadraticFrom(const QStringList& texts, Method method)
 {
     const auto v = ReadStrictly(texts);
     if (!v)
-        return Refused(text::Steps, text::NotNumeric);
+        return Refused(QuadraticStepsTitle(method), text::NotNumeric);
     const Quadratic equation = SolveQuadratic((*v)[0], (*v)[1], (*v)[2]);
     QString refusal;
     if (equation.kind == Quadratic::Kind::NotQuadratic)
         refusal = text::ZeroRefused;
     else if (equation.kind == Quadratic::Kind::NoRealRoot)
         refusal = text::NoRealSolution;
-    return Answered(Explain(equation), refusal);
+    return Answered(Explain(equation, method), refusal);
 }
 
 TextSolve System3From(const QStringList& texts)
@@ -146,7 +146,7 @@ TextSolve SolveTexts(EquationKind kind, const QStringList& numbers, Method metho
     case EquationKind::System2:
         return System2From(texts, method);
     case EquationKind::Quadratic:
-        return QuadraticFrom(texts);
+        return QuadraticFrom(texts, method);
     case EquationKind::System3:
         return System3From(texts);
     }

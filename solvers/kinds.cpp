@@ -82,10 +82,9 @@ std::vector<MethodName> MethodsOf(EquationKind kind)
                 {Method::Elimination2, kind, QStringLiteral("الحذف"), "elimination", true},
                 {Method::Substitution2, kind, QStringLiteral("التعويض"), "substitution", true}};
     case EquationKind::Quadratic:
-        return {
-            {Method::Formula, kind, QStringLiteral("القانون العام"), "formula", true},
-            {Method::Factoring, kind, QStringLiteral("التحليل إلى العوامل"), "factoring", false},
-            {Method::CompletingSquare, kind, QStringLiteral("إكمال المربع"), "square", false}};
+        return {{Method::Formula, kind, QStringLiteral("القانون العام"), "formula", true},
+                {Method::Factoring, kind, QStringLiteral("التحليل إلى العوامل"), "factoring", true},
+                {Method::CompletingSquare, kind, QStringLiteral("إكمال المربع"), "square", true}};
     case EquationKind::System3:
         return {{Method::Gauss3, kind, QStringLiteral("الحذف (جاوس)"), "elimination", true},
                 {Method::Cramer3, kind, QStringLiteral("المحددات (كرامر)"), "cramer", false}};

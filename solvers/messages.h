@@ -30,6 +30,8 @@ inline const QString Steps = QStringLiteral("خطوات الحل");
 inline const QString StepsByCramer = QStringLiteral("خطوات الحل بقاعدة كرامر");
 inline const QString StepsByElimination = QStringLiteral("خطوات الحل بطريقة الحذف");
 inline const QString StepsBySubstitution = QStringLiteral("خطوات الحل بطريقة التعويض");
+inline const QString StepsByFactoring = QStringLiteral("خطوات الحل بالتحليل إلى العوامل");
+inline const QString StepsByCompletingSquare = QStringLiteral("خطوات الحل بإكمال المربع");
 } // namespace text
 
 // The working of boxes that stop a solve before any arithmetic: the title,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "numbers/exact.h"
+#include "solvers/kinds.h"
 #include "working/working.h"
 
 namespace solvers
@@ -30,5 +31,18 @@ Quadratic SolveQuadratic(const numbers::Rational& a, const numbers::Rational& b,
 // with the square root simplified, their decimals, and the check through
 // the sum and product of the roots; for Δ < 0 the complex roots as an aside.
 working::Working Explain(const Quadratic& equation);
+
+// The same equation as a class solving by factoring (التحليل إلى العوامل)
+// or by completing the square (إكمال المربع) writes it, to the same roots,
+// with the same check and the same reasons where there is no real root.
+// Factoring falls back on completing the square where the roots are not
+// rational.
+working::Working ExplainByFactoring(const Quadratic& equation);
+working::Working ExplainByCompletingSquare(const Quadratic& equation);
+// The working in `method`, one of MethodsOf(EquationKind::Quadratic); the
+// general formula for any other.
+working::Working Explain(const Quadratic& equation, Method method);
+// Its heading: "خطوات الحل بإكمال المربع".
+const QString& QuadraticStepsTitle(Method method);
 
 } // namespace solvers

@@ -1,18 +1,16 @@
 // The worked solution of a س² + b س + c = 0.
 #include "solvers/messages.h"
 #include "solvers/quadratic.h"
+#include "solvers/quadratic_parts.h"
 #include "solvers/working_parts.h"
 
 namespace solvers
 {
 
 using namespace parts;
+using namespace quad;
 
-namespace
-{
-
-// b² of a number as substituted: "5²", "(−5)²", "(10²⁰)²".
-Math Squared(const Rational& b)
+Math quad::Squared(const Rational& b)
 {
     Math base = Math::Term(b);
     if (base.kind() != Math::Kind::Number && base.kind() != Math::Kind::Parentheses)
@@ -20,10 +18,13 @@ Math Squared(const Rational& b)
     return Math::Power(std::move(base), N(2));
 }
 
-Math Root(int index)
+Math quad::Root(int index)
 {
     return Math::Subscript(X(), N(index));
 }
+
+namespace
+{
 
 Math TwoA()
 {
@@ -76,8 +77,9 @@ Math Over(std::vector<Math> top, const Rational& W, bool negative = false)
     return Math::Fraction(std::move(numerator), Math::Value(W), negative);
 }
 
-// √r as simplified: "2 √10", "√5", "√41 ÷ 10", "3/2".
-Math SimplifiedRoot(const Surd& root)
+} // namespace
+
+Math quad::SimplifiedRoot(const Surd& root)
 {
     if (root.isRational())
         return Math::Value(root.rational());
@@ -89,10 +91,8 @@ Math SimplifiedRoot(const Surd& root)
     return Over(std::move(top), W);
 }
 
-// p ± q√m (q > 0) over one whole-number denominator in lowest terms:
-// "(2 ± √10) ÷ 2". `unit` follows the root: ت for the complex roots,
 // "± ت" rather than "± 1 ت".
-Math PlusMinus(const Rational& p, const Surd& qRoot, const Math* unit = nullptr)
+Math quad::PlusMinus(const Rational& p, const Surd& qRoot, const Math* unit)
 {
     const Rational& q = qRoot.isRational() ? qRoot.rational() : qRoot.coefficient();
     const auto [P, Q, W] = Common(p, q);
@@ -109,8 +109,6 @@ Math PlusMinus(const Rational& p, const Surd& qRoot, const Math* unit = nullptr)
     return Over(std::move(top), W);
 }
 
-} // namespace
-
 Math parts::RootValue(const Surd& root)
 {
     const auto [P, Q, W] = Common(root.rational(), root.coefficient());
@@ -119,10 +117,13 @@ Math parts::RootValue(const Surd& root)
         top.push_back(Math::Value(P));
         top.push_back(S(Q.sign() < 0 ? "−" : "+"));
     }
+    // "−2 √3" alone: the sign goes with its number, as a minus in front of
+    // a whole row would be lost.
+    const bool signedNumber = P.isZero() && W == Rational(1) && !(Q.abs() == Rational(1));
     if (!(Q.abs() == Rational(1)))
-        top.push_back(Math::Value(Q.abs()));
+        top.push_back(Math::Value(signedNumber ? Q : Q.abs()));
     top.push_back(Radical(root));
-    return Over(std::move(top), W, P.isZero() && Q.sign() < 0);
+    return Over(std::move(top), W, P.isZero() && Q.sign() < 0 && !signedNumber);
 }
 
 namespace
@@ -138,8 +139,9 @@ Rational ProductOfRoots(const Surd& first, const Surd& second)
     return p * p - q * q * first.radicand();
 }
 
-// −b ± rest, −b left out when it is zero.
-Math MinusBPlusMinus(const Rational& minusB, Math rest)
+} // namespace
+
+Math quad::LeadingPlusMinus(const Rational& minusB, Math rest)
 {
     std::vector<Math> items;
     if (!minusB.isZero())
@@ -149,20 +151,74 @@ Math MinusBPlusMinus(const Rational& minusB, Math rest)
     return Math::Row(std::move(items));
 }
 
-} // namespace
+void quad::AddEquation(Working& w, const Quadratic& e)
+{
+    w.add() << "المعادلة:" << Equation({{e.a, Math::Power(X(), N(2))}, {e.b, X()}, {e.c, {}}}, 0);
+    w.add() << Chain({A(), Math::Value(e.a)}) << "،" << Chain({B(), Math::Value(e.b)}) << "،"
+            << Chain({C(), Math::Value(e.c)});
+}
+
+void quad::AddNotQuadratic(Working& w, const std::optional<Math>& divisor)
+{
+    Line& line = w.add() << Chain({A(), N(0)}) << ": ليست المعادلة من الدرجة الثانية";
+    if (divisor)
+        line << "، ولا يُقسم على" << *divisor << ".";
+    else
+        line << ".";
+    w.add(Line::Style::Message) << text::ZeroRefused;
+}
+
+void quad::AddTwoRoots(Working& w, const Quadratic& e)
+{
+    for (int n : {1, 2}) {
+        const Surd& value = n == 1 ? e.first : e.second;
+        if (value.isRational()) {
+            AddValue(w, {}, Root(n), {}, value.rational());
+        } else {
+            w.add(Line::Style::Result)
+                << Chain({Root(n), RootValue(value)}) << S("≈") << Math::Decimal(value);
+        }
+    }
+}
+
+void quad::AddNoRealRoot(Working& w, std::vector<Math> complex)
+{
+    w.add(Line::Style::Result) << "في الأعداد الحقيقية:" << Chain({Name("مجموعة الحل"), S("∅")});
+    w.add(Line::Style::Aside) << "خارج الأعداد الحقيقية، في مجموعة الأعداد المركبة:";
+    for (Math& m : complex)
+        w.add(Line::Style::Aside) << std::move(m);
+    w.add(Line::Style::Message) << text::NoRealSolution;
+}
+
+void quad::AddRootChecks(Working& w, const Quadratic& e)
+{
+    // The roots add up to −b/a and multiply to c/a; both from the roots
+    // themselves, exactly. "س₁ + س₂ = 2" and, on the other side,
+    // "−ب ÷ أ = 4/2 = 2", the quotient left out when a is 1.
+    const Rational sum = (e.first + e.second).rational();
+    const Rational product = ProductOfRoots(e.first, e.second);
+    auto check = [&w, &e](Math roots, const Rational& computed, const Math& letter,
+                          const Rational& top) {
+        Line& line = w.add(Line::Style::Check) << Chain({std::move(roots), Math::Value(computed)});
+        std::vector<Math> quotient{Math::Row({letter, S("÷"), A()})};
+        if (const auto substituted = Quotient(top, e.a))
+            quotient.push_back(*substituted);
+        quotient.push_back(Math::Value(top / e.a));
+        line << "،" << Chain(std::move(quotient));
+        Checked(line, computed, top / e.a);
+    };
+    w.add() << "التحقق بمجموع الجذرين وحاصل ضربهما:";
+    check(Math::Row({Root(1), S("+"), Root(2)}), sum, Negated(B()), -e.b);
+    check(Math::Row({Root(1), S("×"), Root(2)}), product, C(), e.c);
+}
 
 working::Working Explain(const Quadratic& e)
 {
     Working w;
     w.title = text::Steps;
-    w.add() << "المعادلة:" << Equation({{e.a, Math::Power(X(), N(2))}, {e.b, X()}, {e.c, {}}}, 0);
-    w.add() << Chain({A(), Math::Value(e.a)}) << "،" << Chain({B(), Math::Value(e.b)}) << "،"
-            << Chain({C(), Math::Value(e.c)});
-
+    AddEquation(w, e);
     if (e.kind == Quadratic::Kind::NotQuadratic) {
-        w.add() << Chain({A(), N(0)}) << ": ليست المعادلة من الدرجة الثانية، ولا يُقسم على" << TwoA()
-                << ".";
-        w.add(Line::Style::Message) << text::ZeroRefused;
+        AddNotQuadratic(w, TwoA());
         return w;
     }
 
@@ -183,19 +239,16 @@ working::Working Explain(const Quadratic& e)
         break;
     case Quadratic::Kind::NoRealRoot: {
         w.add() << Math::Row({delta, S("<"), N(0)}) << ": لا توجد للمعادلة جذور حقيقية.";
-        w.add(Line::Style::Result)
-            << "في الأعداد الحقيقية:" << Chain({Name("مجموعة الحل"), S("∅")});
         // The complex roots: −b/2a ± (√(−Δ)/2a) ت.
         const Surd root = Surd::SquareRoot(-e.discriminant);
         const Math i = Name("ت");
         const Math simplified = SimplifiedRoot(root);
-        w.add(Line::Style::Aside) << "خارج الأعداد الحقيقية، في مجموعة الأعداد المركبة:";
-        w.add(Line::Style::Aside) << Chain(
-            {X(),
-             Divided(MinusBPlusMinus(minusB, simplified == N(1) ? i : Math::Row({simplified, i})),
-                     twoA),
-             PlusMinus(minusB / twoA, root / twoA.abs(), &i)});
-        w.add(Line::Style::Message) << text::NoRealSolution;
+        AddNoRealRoot(
+            w, {Chain({X(),
+                       Divided(LeadingPlusMinus(
+                                   minusB, simplified == N(1) ? i : Math::Row({simplified, i})),
+                               twoA),
+                       PlusMinus(minusB / twoA, root / twoA.abs(), &i)})});
         return w;
     }
     case Quadratic::Kind::OneRoot: {
@@ -213,39 +266,13 @@ working::Working Explain(const Quadratic& e)
         // Unless √Δ is as simple as it gets already.
         if (const Math simplified = SimplifiedRoot(root); !(simplified == radical))
             w.add() << Chain({Math::Root(delta), radical, simplified});
-        w.add() << Chain({X(), Formula(), Divided(MinusBPlusMinus(minusB, radical), twoA),
+        w.add() << Chain({X(), Formula(), Divided(LeadingPlusMinus(minusB, radical), twoA),
                           PlusMinus(minusB / twoA, root / twoA.abs())});
-        for (int n : {1, 2}) {
-            const Surd& value = n == 1 ? e.first : e.second;
-            if (value.isRational()) {
-                AddValue(w, {}, Root(n), {}, value.rational());
-            } else {
-                w.add(Line::Style::Result)
-                    << Chain({Root(n), RootValue(value)}) << S("≈") << Math::Decimal(value);
-            }
-        }
+        AddTwoRoots(w, e);
         break;
     }
     }
-
-    // The roots add up to −b/a and multiply to c/a; both from the roots
-    // themselves, exactly. "س₁ + س₂ = 2" and, on the other side,
-    // "−ب ÷ أ = 4/2 = 2", the quotient left out when a is 1.
-    const Rational sum = (e.first + e.second).rational();
-    const Rational product = ProductOfRoots(e.first, e.second);
-    auto check = [&w, &e](Math roots, const Rational& computed, const Math& letter,
-                          const Rational& top) {
-        Line& line = w.add(Line::Style::Check) << Chain({std::move(roots), Math::Value(computed)});
-        std::vector<Math> quotient{Math::Row({letter, S("÷"), A()})};
-        if (const auto substituted = Quotient(top, e.a))
-            quotient.push_back(*substituted);
-        quotient.push_back(Math::Value(top / e.a));
-        line << "،" << Chain(std::move(quotient));
-        Checked(line, computed, top / e.a);
-    };
-    w.add() << "التحقق بمجموع الجذرين وحاصل ضربهما:";
-    check(Math::Row({Root(1), S("+"), Root(2)}), sum, Negated(B()), minusB);
-    check(Math::Row({Root(1), S("×"), Root(2)}), product, C(), e.c);
+    AddRootChecks(w, e);
     return w;
 }
 

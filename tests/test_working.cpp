@@ -3,6 +3,7 @@
 // where there is no answer. Widget-free: the solvers' data alone.
 #include "numbers/number_text.h"
 #include "solvers/messages.h"
+#include "solvers/working_parts.h"
 #include "tests/support/explained.h"
 #include "working/plain_text.h"
 
@@ -171,6 +172,79 @@ class TestWorking : public QObject
             "ليست المعادلة من الدرجة الثانية", "عفواً .. لا يمكن قبول الصفر في هذه الخانة"};
         QTest::newRow("quadratic, huge") << "quadratic" << QStringList{"1e-300", "-1e10", "0"} << QStringList{
             "س₁ = 10³¹⁰", "س₂ = 0", "−ب ÷ أ = 10000000000 ÷ 10⁻³⁰⁰ = 10³¹⁰ ✓"};
+        QTest::newRow("quadratic, a negative root with a number before √") << "quadratic" << QStringList{"1", "0", "-12"} << QStringList{
+            "س₁ = 2 √3 ≈ 3.46410161513775", "س₂ = −2 √3 ≈ −3.46410161513775"};
+
+        QTest::newRow("factoring, a = 1") << "factoring" << QStringList{"1", "-5", "6"} << QStringList{
+            "خطوات الحل بالتحليل إلى العوامل", "نبحث عن عددين حاصل ضربهما الحد الثابت 6 ومجموعهما معامل س −5",
+            "العددان سالبان", "−1 + (−6) = −7 ≠ −5", "−2 + (−3) = −5 ✓",
+            "فالعبارة تتحلل إلى: (س − 2) (س − 3) = 0", "س − 3 = 0، ومنها س₁ = 3", "س − 2 = 0، ومنها س₂ = 2"};
+        QTest::newRow("factoring, the middle term split") << "factoring" << QStringList{"2", "-5", "-3"} << QStringList{
+            "حاصل ضربهما معامل س² × الحد الثابت = 2 × (−3) = −6 ومجموعهما معامل س −5", "1 + (−6) = −5 ✓",
+            "نكتب الحد الأوسط −5 س على صورة س − 6 س: 2 س² + س − 6 س − 3 = 0",
+            "س (2 س + 1) − 3 (2 س + 1) = 0", "نُخرج القوس المشترك: (2 س + 1) (س − 3) = 0",
+            "س₁ = 3", "2 س + 1 = 0، ومنها س₂ = −1/2 = −0.5"};
+        QTest::newRow("factoring, fractions as roots") << "factoring" << QStringList{"6", "-5", "1"} << QStringList{
+            "−2 + (−3) = −5 ✓", "2 س (3 س − 1) − (3 س − 1) = 0", "(3 س − 1) (2 س − 1) = 0",
+            "2 س − 1 = 0، ومنها س₁ = 1/2 = 0.5", "3 س − 1 = 0، ومنها س₂ = 1/3", "س₂ ≈ 0.333333333333333"};
+        QTest::newRow("factoring, decimals made whole") << "factoring" << QStringList{"0.5", "-2.5", "3"} << QStringList{
+            "نضرب طرفي المعادلة في 2 لتصير معاملاتها أعداداً صحيحة: س² − 5 س + 6 = 0", "(س − 2) (س − 3) = 0"};
+        QTest::newRow("factoring, a perfect square in tenths") << "factoring" << QStringList{"0.1", "0.3", "0.225"} << QStringList{
+            "نضرب طرفي المعادلة في 40 لتصير معاملاتها أعداداً صحيحة: 4 س² + 12 س + 9 = 0",
+            "6 + 6 = 12 ✓", "2 س (2 س + 3) + 3 (2 س + 3) = 0", "(2 س + 3) (2 س + 3) = (2 س + 3)² = 0",
+            "مربع كامل: للمعادلة جذر حقيقي مكرر", "2 س + 3 = 0، ومنها س₁ = س₂ = −3/2 = −1.5"};
+        QTest::newRow("factoring, a common factor") << "factoring" << QStringList{"-3", "0", "12"} << QStringList{
+            "نُخرج العامل المشترك −3: −3 (س² − 4) = 0", "نقسم الطرفين على −3: س² − 4 = 0",
+            "العددان متعاكسان", "−2 + 2 = 0 ✓", "(س + 2) (س − 2) = 0", "س₁ = −2", "س₂ = 2"};
+        QTest::newRow("factoring, −1 taken out") << "factoring" << QStringList{"-1", "1", "6"} << QStringList{
+            "نضرب طرفي المعادلة في −1 ليصير معامل س² موجباً: س² − س − 6 = 0", "(س + 2) (س − 3) = 0"};
+        QTest::newRow("factoring, no constant term") << "factoring" << QStringList{"2", "-6", "0"} << QStringList{
+            "نُخرج العامل المشترك 2: 2 (س² − 3 س) = 0", "نُخرج العامل المشترك س: س (س − 3) = 0",
+            "س − 3 = 0، ومنها س₁ = 3", "س₂ = 0"};
+        QTest::newRow("factoring, س² = 0") << "factoring" << QStringList{"6", "0", "0"} << QStringList{
+            "نقسم الطرفين على 6: س² = 0\n", "س² = س × س = 0", "س₁ = س₂ = 0"};
+        QTest::newRow("factoring, many pairs") << "factoring" << QStringList{"1", "-2001", "1001000"} << QStringList{
+            "أزواج عوامل 1001000 أكثر من أن تُجرَّب واحداً واحداً",
+            "(−2001)² − 4 × 1001000 = 1", "الفرق = √1 = 1", "(−2001 + 1) ÷ 2 = −1000", "(−2001 − 1) ÷ 2 = −1001",
+            "−1000 × (−1001) = 1001000 ✓", "(س − 1000) (س − 1001) = 0", "س₁ = 1001", "س₂ = 1000"};
+        QTest::newRow("factoring, irrational roots") << "factoring" << QStringList{"2", "-4", "-3"} << QStringList{
+            "1 + (−6) = −5 ≠ −4", "2 + (−3) = −1 ≠ −4", "لا يوجد عددان صحيحان حاصل ضربهما −6 ومجموعهما −4",
+            "لا تتحلل إلى عوامل بمعاملات نسبية، لأن المميز (−4)² − 4 × 2 × (−3) = 40 ليس مربعاً كاملاً",
+            "نكمل الحل بإكمال المربع", "(س − 1)² = 2.5", "س = 1 ± √10 ÷ 2 = (2 ± √10) ÷ 2",
+            "س₁ = (2 + √10) ÷ 2 ≈ 2.58113883008419"};
+        QTest::newRow("factoring, too many pairs to list") << "factoring" << QStringList{"720720", "1", "-1"} << QStringList{
+            "العددان مختلفان في الإشارة", "لا تتحلل إلى عوامل بمعاملات نسبية", "نكمل الحل بإكمال المربع"};
+        QTest::newRow("factoring, Δ < 0") << "factoring" << QStringList{"1", "0", "1"} << QStringList{
+            "العددان بإشارة واحدة، فلا يكون مجموعهما صفراً", "المميز 0² − 4 × 1 × 1 = −4 سالب",
+            "س² = −1", "لا توجد للمعادلة جذور حقيقية", "مجموعة الحل = ∅", "س = ± ت",
+            "عفواً لا يوجد حل حقيقي لهذه المعادلة !!"};
+        QTest::newRow("factoring, a = 0") << "factoring" << QStringList{"0", "2", "3"} << QStringList{
+            "أ = 0: ليست المعادلة من الدرجة الثانية.", "عفواً .. لا يمكن قبول الصفر في هذه الخانة"};
+
+        QTest::newRow("square, two roots") << "square" << QStringList{"2", "-4", "-3"} << QStringList{
+            "خطوات الحل بإكمال المربع", "نقسم الطرفين على 2 ليصير معامل س² واحداً: س² − 2 س − 1.5 = 0",
+            "ننقل −1.5 إلى الطرف الآخر: س² − 2 س = 1.5", "مربع نصف معامل س: (−2 ÷ 2)² = (−1)² = 1",
+            "س² − 2 س + 1 = 1.5 + 1 = 2.5", "الطرف الأيمن مربع كامل: (س − 1)² = 2.5",
+            "نأخذ الجذر التربيعي للطرفين: س − 1 = ± √2.5 = ± √10 ÷ 2",
+            "ننقل −1 إلى الطرف الآخر: س = 1 ± √10 ÷ 2 = (2 ± √10) ÷ 2",
+            "س₁ = (2 + √10) ÷ 2 ≈ 2.58113883008419", "س₂ = (2 − √10) ÷ 2 ≈ −0.58113883008419", "✓", "✓"};
+        QTest::newRow("square, fractions") << "square" << QStringList{"6", "-5", "1"} << QStringList{
+            "س² − 5/6 س + 1/6 = 0", "(−5/6 ÷ 2)² = (−5/12)² = 25/144", "= −1/6 + 25/144 = 1/144",
+            "(س − 5/12)² = 1/144", "± √(1/144) = ± 1/12", "س = 5/12 ± 1/12\n", "س₁ = 0.5", "س₂ = 1/3"};
+        QTest::newRow("square, a repeated root") << "square" << QStringList{"1", "6", "9"} << QStringList{
+            "(س + 3)² = 0", "الطرف الأيسر صفر: للمعادلة جذر حقيقي مكرر", "س + 3 = 0، ومنها س₁ = س₂ = −3"};
+        QTest::newRow("square, no س term") << "square" << QStringList{"-1", "0", "2"} << QStringList{
+            "نقسم الطرفين على −1 ليصير معامل س² واحداً: س² − 2 = 0", "س² = 2", "س = ± √2",
+            "س₁ = −√2", "س₂ = √2"};
+        QTest::newRow("square, Δ < 0") << "square" << QStringList{"1", "2", "5"} << QStringList{
+            "س² + 2 س + 1 = −5 + 1 = −4", "(س + 1)² = −4",
+            "الطرف الأيسر −4 < 0 ومربع أي عدد حقيقي لا يكون سالباً: لا توجد للمعادلة جذور حقيقية",
+            "في الأعداد الحقيقية: مجموعة الحل = ∅", "خارج الأعداد الحقيقية", "س + 1 = ± 2 ت", "س = −1 ± 2 ت",
+            "عفواً لا يوجد حل حقيقي لهذه المعادلة !!"};
+        QTest::newRow("square, huge") << "square" << QStringList{"1e-300", "-1e10", "0"} << QStringList{
+            "س² − 10³¹⁰ س = 0", "(س − 5 × 10³⁰⁹)² = 2.5 × 10⁶¹⁹", "س₁ = 10³¹⁰", "س₂ = 0"};
+        QTest::newRow("square, a = 0") << "square" << QStringList{"0", "2", "3"} << QStringList{
+            "ليست المعادلة من الدرجة الثانية، ولا يُقسم على أ.", "عفواً .. لا يمكن قبول الصفر في هذه الخانة"};
 
         QTest::newRow("three, unique") << "three" << QStringList{"1", "1", "1", "6", "2", "1", "-1", "1", "1", "-1", "2", "5"} << QStringList{
             "| م1 | 1 | 1 | 1 || 6 |", "م2 ← م2 − 2 × م1: 0 ، −1 ، −3 | −11", "م3 ← م3 − م1: 0 ، −2 ، 1 | −1",
@@ -310,6 +384,94 @@ class TestWorking : public QObject
                                        ? QStringLiteral("مجموعة الحل = ∅")
                                        : cramerText.section('\n', -2, -2);
             QVERIFY2(text.contains(answer), qPrintable(answer + "\n" + where));
+        }
+    }
+
+    // Factoring and completing the square reach the roots of the general
+    // formula, exactly, each in its own working with a check that holds;
+    // no real root and a = 0 end in the same words and the same set.
+    void quadraticMethodsReachTheSameAnswers_data()
+    {
+        QTest::addColumn<QStringList>("numbers");
+        // clang-format off
+        QTest::newRow("whole roots") << QStringList{"1", "-5", "6"};
+        QTest::newRow("a negative leading coefficient") << QStringList{"-1", "1", "6"};
+        QTest::newRow("decimals") << QStringList{"0.5", "-2.5", "3"};
+        QTest::newRow("fractional roots") << QStringList{"6", "-5", "1"};
+        QTest::newRow("a root 5/3") << QStringList{"3", "-2", "-5"};
+        QTest::newRow("decimal roots") << QStringList{"0.4", "-0.1", "-0.03"};
+        QTest::newRow("a repeated root") << QStringList{"4", "-4", "1"};
+        QTest::newRow("a repeated root in tenths") << QStringList{"0.1", "0.3", "0.225"};
+        QTest::newRow("a common factor") << QStringList{"4", "-20", "24"};
+        QTest::newRow("a difference of squares") << QStringList{"-3", "0", "12"};
+        QTest::newRow("no constant term") << QStringList{"2", "-6", "0"};
+        QTest::newRow("only the square") << QStringList{"6", "0", "0"};
+        QTest::newRow("many factor pairs") << QStringList{"1", "-2001", "1001000"};
+        QTest::newRow("irrational roots") << QStringList{"2", "-4", "-3"};
+        QTest::newRow("irrational, no س term") << QStringList{"1", "0", "-12"};
+        QTest::newRow("irrational, a root of a fraction") << QStringList{"1", "0", "-0.02"};
+        QTest::newRow("irrational, many pairs") << QStringList{"720720", "1", "-1"};
+        QTest::newRow("irrational, huge") << QStringList{"1", "1e20", "1"};
+        QTest::newRow("huge and tiny") << QStringList{"1e-300", "-1e10", "0"};
+        QTest::newRow("no real root") << QStringList{"1", "2", "5"};
+        QTest::newRow("no real root, ± ت") << QStringList{"1", "0", "1"};
+        QTest::newRow("no real root, fractions") << QStringList{"3", "1", "2"};
+        QTest::newRow("a = 0") << QStringList{"0", "2", "3"};
+        QTest::newRow("all zero") << QStringList{"0", "0", "0"};
+        // clang-format on
+    }
+
+    void quadraticMethodsReachTheSameAnswers()
+    {
+        QFETCH(QStringList, numbers);
+        std::vector<numbers::Rational> v;
+        for (const QString& n : numbers)
+            v.push_back(testing::Q(n.toStdString()));
+        const solvers::Quadratic exact = solvers::SolveQuadratic(v[0], v[1], v[2]);
+        const QString formula = Readable(Explained("quadratic", numbers));
+        // The last step of a line "… س = …", up to its decimal.
+        const auto lastStep = [](const QString& text, const QString& name) {
+            for (const QString& line : text.section(QStringLiteral("التحقق"), 0, 0).split('\n')) {
+                if (!line.contains(name + " = "))
+                    continue;
+                QString step = line.section(QStringLiteral(" ≈ "), 0, 0);
+                step.remove(QStringLiteral(" (في أبسط صورة)"));
+                return step.section(QStringLiteral(" = "), -1);
+            }
+            return QString();
+        };
+        for (const QString method : {"factoring", "square"}) {
+            const QString text = Readable(Explained(method, numbers));
+            const QString where = method + "\n" + text;
+            QVERIFY2(!text.contains(QStringLiteral("✗")), qPrintable(where));
+            switch (exact.kind) {
+            case solvers::Quadratic::Kind::NotQuadratic:
+                QVERIFY2(text.contains(QStringLiteral("ليست المعادلة من الدرجة الثانية")),
+                         qPrintable(where));
+                QVERIFY2(text.endsWith(solvers::text::ZeroRefused + "\n"), qPrintable(where));
+                break;
+            case solvers::Quadratic::Kind::NoRealRoot:
+                QVERIFY2(text.contains(QStringLiteral("مجموعة الحل = ∅")), qPrintable(where));
+                QVERIFY2(text.endsWith(solvers::text::NoRealSolution + "\n"), qPrintable(where));
+                // The complex roots, as the formula's aside ends.
+                QCOMPARE(text.section('\n', -3, -3).section(QStringLiteral(" = "), -1),
+                         formula.section('\n', -3, -3).section(QStringLiteral(" = "), -1));
+                break;
+            case solvers::Quadratic::Kind::OneRoot:
+            case solvers::Quadratic::Kind::TwoRoots:
+                for (int n : {1, 2}) {
+                    const numbers::Surd& root = n == 1 ? exact.first : exact.second;
+                    Working one;
+                    one.add() << (root.isRational() ? working::Math::Value(root.rational())
+                                                    : solvers::parts::RootValue(root));
+                    const QString name = QStringLiteral("س") + QChar(0x2080 + n);
+                    QCOMPARE(lastStep(text, name), Readable(one).trimmed());
+                }
+                // Both checks of the roots, whatever the pair search ticked.
+                QCOMPARE(
+                    text.section(QStringLiteral("التحقق بمجموع"), 1).count(QStringLiteral("✓")), 2);
+                break;
+            }
         }
     }
 

@@ -37,7 +37,7 @@ void Eq_V1_D2::Command1_Click()
     // Solved once, for the result and for an open worked solution.
     const std::optional<Quadratic> solution = solved();
     SetSpokenResult(ui.Command1, {});
-    FollowWorking(this, [&solution] { return explain(solution); });
+    FollowWorking(this, [solution](Method method) { return explain(solution, method); });
     FollowGraph(this, [&solution] { return graph(solution); });
     FollowPractice(this);
     if (!solution) {
@@ -79,7 +79,8 @@ void Eq_V1_D2::Command2_Click()
 
 void Eq_V1_D2::Command4_Click()
 {
-    ShowWorking(this, explain(solved()));
+    ShowWorking(this, EquationKind::Quadratic,
+                [solution = solved()](Method method) { return explain(solution, method); });
 }
 
 void Eq_V1_D2::Command5_Click()
@@ -118,11 +119,11 @@ std::optional<Quadratic> Eq_V1_D2::solved() const
     return SolveQuadratic(ValueOf(ui.Text1), ValueOf(ui.Text2), ValueOf(ui.Text3));
 }
 
-Working Eq_V1_D2::explain(const std::optional<Quadratic>& equation)
+Working Eq_V1_D2::explain(const std::optional<Quadratic>& equation, Method method)
 {
     if (!equation)
-        return Refusal(text::Steps, text::NotNumeric);
-    return Explain(*equation);
+        return Refusal(QuadraticStepsTitle(method), text::NotNumeric);
+    return Explain(*equation, method);
 }
 
 void Eq_V1_D2::Command3_Click()

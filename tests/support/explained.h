@@ -1,8 +1,9 @@
 // The worked solution of one kind of equation ("first", "two", "quadratic",
-// "three"; "elimination" and "substitution" for two variables by those
-// methods) from the numbers a test writes, in the order of the windows'
-// boxes: a b; a b e c d f; a b c; and for three, each row's three
-// coefficients and its right-hand side. Widget-free.
+// "three"; "elimination" and "substitution" for two variables, "factoring"
+// and "square" for the quadratic, by those methods) from the numbers a test
+// writes, in the order of the windows' boxes: a b; a b e c d f; a b c; and
+// for three, each row's three coefficients and its right-hand side.
+// Widget-free.
 #pragma once
 
 #include "solvers/cramer.h"
@@ -33,6 +34,10 @@ inline working::Working Explained(const QString& kind, const QStringList& number
             solvers::SolveByCramer(v[0], v[1], v[2], v[3], v[4], v[5]));
     if (kind == "quadratic")
         return solvers::Explain(solvers::SolveQuadratic(v[0], v[1], v[2]));
+    if (kind == "factoring")
+        return solvers::ExplainByFactoring(solvers::SolveQuadratic(v[0], v[1], v[2]));
+    if (kind == "square")
+        return solvers::ExplainByCompletingSquare(solvers::SolveQuadratic(v[0], v[1], v[2]));
     solvers::System3 s;
     for (int i = 1; i <= 3; ++i) {
         for (int j = 1; j <= 3; ++j)
