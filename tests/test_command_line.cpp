@@ -146,8 +146,10 @@ class TestCommandLine : public QObject
             << "solve quadratic [1|2|3] formula/quadratic text";
         QTest::newRow("elimination of three variables") << QStringList{"solve", "system3", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "--method", "الحذف (جاوس)"}
             << "solve system3 [1|2|3|4|5|6|7|8|9|10|11|12] elimination/system3 text";
-        QTest::newRow("a method not written yet") << QStringList{"solve", "quadratic", "1", "2", "3", "--method", "factoring"}
-            << "bad: the method factoring (التحليل إلى العوامل) for quadratic equations is not available yet; available: formula (القانون العام).";
+        QTest::newRow("factoring by its short name") << QStringList{"solve", "quadratic", "1", "2", "3", "--method", "factoring"}
+            << "solve quadratic [1|2|3] factoring/quadratic text";
+        QTest::newRow("completing the square by its Arabic name") << QStringList{"solve", "quadratic", "1", "2", "3", "--method", "إكمال المربع"}
+            << "solve quadratic [1|2|3] square/quadratic text";
         QTest::newRow("another kind's method") << QStringList{"solve", "system2", "1", "2", "3", "4", "5", "6", "--method", "formula"}
             << "bad: system2 equations have no method \"formula\"; their methods: cramer (المحددات (كرامر)), elimination (الحذف), substitution (التعويض).";
         QTest::newRow("one short name for both systems")

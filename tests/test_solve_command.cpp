@@ -217,9 +217,12 @@ class TestSolveCommand : public QObject
         QTest::newRow("too few numbers")
             << QStringList{"solve", "quadratic", "1", "2"} << 2 << QByteArray()
             << QByteArray("quadratic takes 3 numbers; 2 given");
-        QTest::newRow("a method not written yet")
-            << QStringList{"solve", "quadratic", "1", "-5", "6", "--method", "إكمال المربع"} << 2
-            << QByteArray() << QByteArray("not available yet");
+        QTest::newRow("completing the square by its Arabic name")
+            << QStringList{"solve", "quadratic", "1", "-5", "6", "--method", "إكمال المربع"} << 0
+            << QByteArray("\u200fخطوات الحل بإكمال المربع") << QByteArray();
+        QTest::newRow("factoring by its short name")
+            << QStringList{"solve", "quadratic", "1", "-5", "6", "--method", "factoring"} << 0
+            << QByteArray("\u200fخطوات الحل بالتحليل إلى العوامل") << QByteArray();
         QTest::newRow("elimination by its Arabic name")
             << QStringList{"solve", "system2", "3", "2", "7", "5", "-1", "3", "--method", "الحذف"}
             << 0 << QByteArray("\u200fخطوات الحل بطريقة الحذف") << QByteArray();

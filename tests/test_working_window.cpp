@@ -27,8 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <tuple>
 #include <QTimer>
+#include <tuple>
 
 using namespace platform;
 using namespace windows;
@@ -303,11 +303,57 @@ class TestWorkingWindow : public QObject
             testing::CloseAllWindows();
         }
 
-        // A kind with one written method shows no choice.
-        auto* quadratic = OpenWindow<windows::Eq_V1_D2>(Show::Modeless);
-        QTest::mouseClick(quadratic->ui.Command4, Qt::LeftButton);
-        QVERIFY(OpenWorking(quadratic));
-        QVERIFY(!MethodChoice(OpenWorking(quadratic)));
+        // A kind solved in one way shows no choice.
+        auto* linear = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
+        QTest::mouseClick(linear->ui.Command4, Qt::LeftButton);
+        QVERIFY(OpenWorking(linear));
+        QVERIFY(!MethodChoice(OpenWorking(linear)));
+    }
+
+    // The quadratic's working in each of its methods as the choice
+    // switches, and a later solve in the method chosen.
+    void quadraticFollowsTheChosenMethod()
+    {
+        auto* solver = OpenWindow<windows::Eq_V1_D2>(Show::Modeless);
+        Type(solver->ui.Text1, QStringLiteral("1"));
+        Type(solver->ui.Text2, QStringLiteral("-5"));
+        Type(solver->ui.Text3, QStringLiteral("6"));
+        QTest::mouseClick(solver->ui.Command4, Qt::LeftButton);
+        WorkingWindow* working = OpenWorking(solver);
+        QVERIFY(working);
+        QComboBox* choice = MethodChoice(working);
+        QVERIFY(choice);
+        QStringList names;
+        for (int i = 0; i < choice->count(); ++i)
+            names << choice->itemText(i);
+        QCOMPARE(names, (QStringList{"القانون العام", "التحليل إلى العوامل", "إكمال المربع"}));
+        // The next test starts from the general formula again.
+        const auto back = qScopeGuard([choice = QPointer<QComboBox>(choice)] {
+            if (choice)
+                choice->setCurrentIndex(0);
+        });
+
+        const struct {
+            int index;
+            QString heading, landmark;
+        } shown[] = {
+            {1, "خطوات الحل بالتحليل إلى العوامل\n", "فالعبارة تتحلل إلى: (س − 2) (س − 3) = 0"},
+            {2, "خطوات الحل بإكمال المربع\n", "الطرف الأيمن مربع كامل: (س − 2.5)² = 0.25"},
+            {0, "خطوات الحل\n", "س = (−ب ± √Δ) ÷ (2 أ)"},
+            {1, "خطوات الحل بالتحليل إلى العوامل\n", "−2 + (−3) = −5 ✓"},
+        };
+        for (const auto& [index, heading, landmark] : shown) {
+            choice->setCurrentIndex(index);
+            QVERIFY2(Text(working).startsWith(heading), qPrintable(Text(working)));
+            QVERIFY2(Text(working).contains(landmark), qPrintable(Text(working)));
+        }
+        Type(solver->ui.Text1, QStringLiteral("2"));
+        Type(solver->ui.Text2, QStringLiteral("-4"));
+        Type(solver->ui.Text3, QStringLiteral("-3"));
+        QVERIFY(!testing::AnswerMessage(
+            [&] { QTest::mouseClick(solver->ui.Command1, Qt::LeftButton); }));
+        QVERIFY2(Text(working).contains(QStringLiteral("نكمل الحل بإكمال المربع")),
+                 qPrintable(Text(working)));
     }
 
     void copiesAndSaves()
