@@ -10,13 +10,17 @@
 //        bench_solve --longest  (only the longest inputs of every window)
 #include "platform/layout.h"
 #include "platform/windows.h"
+#include "solvers/kinds.h"
 #include "tests/support/typical_solves.h"
 #include "windows/practice_window.h"
 #include "windows/working_window.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -79,6 +83,16 @@ class Typed
     platform::Window* window_;
     std::vector<QLineEdit*> results_;
 };
+
+// The worked solution's choice of method, when its kind has one.
+QComboBox* methodChoice(windows::WorkingWindow* working)
+{
+    for (QComboBox* box : working->findChildren<QComboBox*>()) {
+        if (box->accessibleName() == QStringLiteral("طريقة الحل"))
+            return box;
+    }
+    return nullptr;
+}
 
 double medianMicroseconds(std::vector<long long> ns)
 {
@@ -238,6 +252,11 @@ int measureLongest()
 
 int main(int argc, char* argv[])
 {
+    // The methods chosen while timing them are kept in a folder of the
+    // run's own, not in the student's settings.
+    QTemporaryDir settings;
+    if (settings.isValid())
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication app(argc, argv);
     platform::InitProgram(app);
     if (argc > 1 && std::strcmp(argv[1], "--longest") == 0)
@@ -291,29 +310,61 @@ int main(int argc, char* argv[])
     }
 
     // The worked solution, from the click on its button to its window
-    // drawn; a student waits for this one.
+    // drawn; a student waits for this one. A kind with a choice of methods
+    // is timed in each: the window opens in the method last chosen.
     std::printf("\nWorked solution, click to window drawn, median of 50 clicks:\n");
     for (const auto* table : {&testing::TypicalSolves(), &testing::DemandingSolves()}) {
         for (const testing::TypicalSolve& s : *table) {
             platform::Window* window = s.open();
             Typed typed(s, window);
-            std::vector<long long> times;
-            for (int i = 0; i < 50; ++i) {
-                const auto before = std::chrono::steady_clock::now();
-                s.showSteps(window);
-                windows::WorkingWindow* working = windows::OpenWorking(window);
-                if (!working) {
-                    std::fprintf(stderr, "bench_solve: %s showed no worked solution\n", s.name);
-                    return 1;
+            int methods = 1;
+            for (int method = 0; method < methods; ++method) {
+                std::string name = s.name;
+                if (method > 0) {
+                    s.showSteps(window);
+                    windows::WorkingWindow* working = windows::OpenWorking(window);
+                    QComboBox* choice = working ? methodChoice(working) : nullptr;
+                    if (!choice)
+                        return 1;
+                    choice->setCurrentIndex(method);
+                    for (const solvers::MethodName& m : solvers::MethodsOf(working->kind())) {
+                        if (m.method == working->method())
+                            name += std::string(", ") + m.english;
+                    }
+                    working->close();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 }
-                (void)working->grab();
-                const auto after = std::chrono::steady_clock::now();
-                times.push_back(
-                    std::chrono::duration_cast<std::chrono::nanoseconds>(after - before).count());
-                working->close();
+                std::vector<long long> times;
+                for (int i = 0; i < 50; ++i) {
+                    const auto before = std::chrono::steady_clock::now();
+                    s.showSteps(window);
+                    windows::WorkingWindow* working = windows::OpenWorking(window);
+                    if (!working) {
+                        std::fprintf(stderr, "bench_solve: %s showed no worked solution\n", s.name);
+                        return 1;
+                    }
+                    (void)working->grab();
+                    const auto after = std::chrono::steady_clock::now();
+                    times.push_back(
+                        std::chrono::duration_cast<std::chrono::nanoseconds>(after - before)
+                            .count());
+                    if (const QComboBox* choice = methodChoice(working))
+                        methods = choice->count();
+                    working->close();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                }
+                std::printf("%-34s %8.2f ms\n", name.c_str(), medianMicroseconds(times) / 1000);
+            }
+            // The next window of the kind opens in its default method again.
+            if (methods > 1) {
+                s.showSteps(window);
+                if (windows::WorkingWindow* working = windows::OpenWorking(window)) {
+                    if (QComboBox* choice = methodChoice(working))
+                        choice->setCurrentIndex(0);
+                    working->close();
+                }
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
-            std::printf("%-22s %8.2f ms\n", s.name, medianMicroseconds(times) / 1000);
             platform::CloseWindow(window);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
