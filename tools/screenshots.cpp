@@ -216,6 +216,22 @@ void renderAll()
     quadratic->ui.Text3->setText(QStringLiteral("-3"));
     saveSteps(
         quadratic, [quadratic] { quadratic->Command4_Click(); }, QStringLiteral("Eq_V1_D2-steps"));
+    // By factoring (an equation that splits its middle term) and by
+    // completing the square, then back to the general formula for the
+    // pictures that follow.
+    const auto quadraticIn = [quadratic](int index) {
+        quadratic->Command4_Click();
+        if (WorkingWindow* steps = OpenWorking(quadratic))
+            steps->findChild<QComboBox*>(QStringLiteral("methodChoice"))->setCurrentIndex(index);
+    };
+    quadratic->ui.Text2->setText(QStringLiteral("-5"));
+    saveSteps(
+        quadratic, [quadraticIn] { quadraticIn(1); }, QStringLiteral("Eq_V1_D2-steps-factoring"));
+    quadratic->ui.Text2->setText(QStringLiteral("-4"));
+    saveSteps(
+        quadratic, [quadraticIn] { quadraticIn(2); }, QStringLiteral("Eq_V1_D2-steps-square"));
+    quadraticIn(0);
+    OpenWorking(quadratic)->close();
     // The window and its working in each notation but the program's own.
     for (const auto& [preset, name] : {std::pair{working::Preset::Mashriq, "mashriq"},
                                        std::pair{working::Preset::Maghreb, "maghreb"}}) {
