@@ -97,8 +97,9 @@ void AddSearch(Working& w, const Rational& A, const Rational& B, const Rational&
     if (A == Rational(1))
         ask << "الحد الثابت" << Math::Value(C);
     else
-        ask << "معامل س² × الحد الثابت =" << Chain({Product({A, C}), Math::Value(P)});
-    ask << "ومجموعهما معامل س" << Math::Value(B) << ".";
+        ask << "معامل" << XSquared() << S("×") << "الحد الثابت" << S("=")
+            << Chain({Product({A, C}), Math::Value(P)});
+    ask << "ومجموعهما معامل" << X() << Math::Value(B) << ".";
     if (P.sign() > 0) {
         if (B.sign() > 0)
             w.add() << "حاصل الضرب موجب والمجموع موجب: العددان موجبان.";
@@ -138,7 +139,7 @@ void AddPairByDifference(Working& w, const Rational& P, const Rational& B, const
     const Rational difference = m - n;
     w.add() << "أزواج عوامل" << Math::Value(P)
             << "أكثر من أن تُجرَّب واحداً واحداً، فنجد العددين من الفرق بينهما:";
-    w.add() << "مربع الفرق = مربع المجموع − 4 × حاصل الضرب ="
+    w.add() << "مربع الفرق = مربع المجموع −" << N(4) << "× حاصل الضرب ="
             << Chain({Math::Row({Squared(B), S("−"), Product({4, P})}), Math::Value(square)});
     w.add() << "الفرق =" << Chain({Math::Root(Math::Value(square)), Math::Value(difference)})
             << "، والعددان"
@@ -187,7 +188,7 @@ void AddWithoutConstant(Working& w, const Quadratic& e, const Rational& A, const
         AddValue(w, {}, Root(1), {Root(2)}, 0);
         return;
     }
-    w.add() << "نُخرج العامل المشترك س:"
+    w.add() << "نُخرج العامل المشترك" << X() << ":"
             << Math::Row({X(), Math::Parentheses(Linear(A, B)), S("="), N(0)});
     AddRootsOfFactors(w, e, {{1, 0}, {A, B}});
 }
@@ -312,7 +313,8 @@ working::Working ExplainByFactoring(const Quadratic& e)
         if (B.isZero() && C.isZero()) {
             w.add() << "نقسم الطرفين على" << Math::Value(common) << ":" << WholeEquation(A, B, C);
         } else if (common == Rational(-1)) {
-            w.add() << "نضرب طرفي المعادلة في −1 ليصير معامل س² موجباً:" << WholeEquation(A, B, C);
+            w.add() << "نضرب طرفي المعادلة في" << N(-1) << "ليصير معامل" << XSquared()
+                    << "موجباً:" << WholeEquation(A, B, C);
         } else {
             w.add() << "نُخرج العامل المشترك" << Math::Value(common) << ":"
                     << Math::Row(

@@ -38,8 +38,8 @@ void quad::AddCompletingSquare(Working& w, const Rational& a, const Rational& b,
     const Rational p = b / a; // س² + p س + q = 0
     const Rational q = c / a;
     if (!(a == Rational(1))) {
-        w.add() << "نقسم الطرفين على" << Math::Value(a)
-                << "ليصير معامل س² واحداً:" << Equation({{1, XSquared()}, {p, X()}, {q, {}}}, 0);
+        w.add() << "نقسم الطرفين على" << Math::Value(a) << "ليصير معامل" << XSquared()
+                << "واحداً:" << Equation({{1, XSquared()}, {p, X()}, {q, {}}}, 0);
     }
     if (!q.isZero()) {
         w.add() << "ننقل" << Math::Value(q)
@@ -52,7 +52,7 @@ void quad::AddCompletingSquare(Working& w, const Rational& a, const Rational& b,
     const Math base = h.isZero() ? X() : Math::Parentheses(Sum({{1, X()}, {h, {}}}));
     const Math square = Math::Power(base, N(2));
     if (!h.isZero()) {
-        w.add() << "نضيف إلى الطرفين مربع نصف معامل س:"
+        w.add() << "نضيف إلى الطرفين مربع نصف معامل" << X() << ":"
                 << Chain({Math::Power(Math::Parentheses(Math::Row({Math::Value(p), S("÷"), N(2)})),
                                       N(2)),
                           Squared(h), Math::Value(h * h)});

@@ -5,6 +5,7 @@
 #include "solvers/messages.h"
 #include "solvers/working_parts.h"
 #include "tests/support/explained.h"
+#include "working/notation.h"
 #include "working/plain_text.h"
 
 #include <QRegularExpression>
@@ -473,6 +474,40 @@ class TestWorking : public QObject
                 break;
             }
         }
+    }
+
+    // The words of a method's working name the unknown and write their
+    // numbers as its mathematics does, so that a notation of x and ١٢٣
+    // leaves no س and no 0-9 behind.
+    void methodsWriteTheNotation_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QStringList>("numbers");
+        // clang-format off
+        QTest::newRow("factoring, split") << "factoring" << QStringList{"2", "-5", "-3"};
+        QTest::newRow("factoring, −1 and a difference") << "factoring" << QStringList{"-1", "2001", "-1001000"};
+        QTest::newRow("factoring, no constant") << "factoring" << QStringList{"2", "-6", "0"};
+        QTest::newRow("factoring, fall-back") << "factoring" << QStringList{"0.5", "-2", "-1.5"};
+        QTest::newRow("factoring, Δ < 0") << "factoring" << QStringList{"1", "2", "5"};
+        QTest::newRow("square, two roots") << "square" << QStringList{"2", "-4", "-3"};
+        QTest::newRow("square, a repeated root") << "square" << QStringList{"4", "12", "9"};
+        QTest::newRow("square, Δ < 0") << "square" << QStringList{"3", "1", "2"};
+        // clang-format on
+    }
+
+    void methodsWriteTheNotation()
+    {
+        QFETCH(QString, method);
+        QFETCH(QStringList, numbers);
+        working::NumberStyle style;
+        style.digits = working::NumberStyle::Digits::ArabicIndic;
+        const QString text = working::PlainText(
+            working::Lettered(Explained(method, numbers), working::Notation::Letters::Latin),
+            style);
+        const QRegularExpression arabicUnknown(QStringLiteral("(?<!\\p{L})س(?!\\p{L})"));
+        QVERIFY2(!text.contains(arabicUnknown), qPrintable(text));
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("[0-9]"))), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1Char('x')), qPrintable(text));
     }
 
     // Every number of a working is written by one function, in the style
