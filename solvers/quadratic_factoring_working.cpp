@@ -228,9 +228,13 @@ void AddFactored(Working& w, const Quadratic& e, const Rational& A, const Ration
         w.add() << "العددان" << Math::Value(m) << "و" << Math::Value(n)
                 << "، فالعبارة تتحلل إلى:" << Chain(std::move(factored));
     } else {
-        w.add() << "نكتب الحد الأوسط" << Sum({{B, X()}}) << "على صورة" << Sum({{m, X()}, {n, X()}})
-                << ":"
-                << Math::Row({Sum({{A, XSquared()}, {m, X()}, {n, X()}, {C, {}}}), S("="), N(0)});
+        Line& split = w.add() << "نكتب الحد الأوسط";
+        if (B.isZero())
+            split << "، وهو صفر،";
+        else
+            split << Sum({{B, X()}});
+        split << "على صورة" << Sum({{m, X()}, {n, X()}}) << ":"
+              << Math::Row({Sum({{A, XSquared()}, {m, X()}, {n, X()}, {C, {}}}), S("="), N(0)});
         std::vector<Math> grouped{Sum({{f1, X()}}), bracket, S(f2.sign() < 0 ? "−" : "+")};
         if (!(f2.abs() == Rational(1)))
             grouped.push_back(Math::Value(f2.abs()));

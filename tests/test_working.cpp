@@ -197,6 +197,9 @@ class TestWorking : public QObject
         QTest::newRow("factoring, a common factor") << "factoring" << QStringList{"-3", "0", "12"} << QStringList{
             "نُخرج العامل المشترك −3: −3 (س² − 4) = 0", "نقسم الطرفين على −3: س² − 4 = 0",
             "العددان متعاكسان", "−2 + 2 = 0 ✓", "(س + 2) (س − 2) = 0", "س₁ = −2", "س₂ = 2"};
+        QTest::newRow("factoring, no middle term") << "factoring" << QStringList{"9", "0", "-4"} << QStringList{
+            "نكتب الحد الأوسط، وهو صفر، على صورة 6 س − 6 س: 9 س² + 6 س − 6 س − 4 = 0",
+            "3 س (3 س + 2) − 2 (3 س + 2) = 0", "(3 س + 2) (3 س − 2) = 0", "س₁ = 2/3", "س₂ = −2/3"};
         QTest::newRow("factoring, −1 taken out") << "factoring" << QStringList{"-1", "1", "6"} << QStringList{
             "نضرب طرفي المعادلة في −1 ليصير معامل س² موجباً: س² − س − 6 = 0", "(س + 2) (س − 3) = 0"};
         QTest::newRow("factoring, no constant term") << "factoring" << QStringList{"2", "-6", "0"} << QStringList{
