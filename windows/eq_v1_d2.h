@@ -36,7 +36,7 @@ class Eq_V1_D2 : public platform::Window
   private:
     // The equation of the boxes, solved; nothing when a box holds no number.
     std::optional<solvers::Quadratic> solved() const;
-    // Its worked solution, or the solve button's refusal.
+    // Its worked solution in `method`, or the solve button's refusal.
     static working::Working explain(const std::optional<solvers::Quadratic>& equation,
                                     solvers::Method method);
     // Its graph, or the solve button's refusal.
