@@ -91,7 +91,7 @@ Math quad::SimplifiedRoot(const Surd& root)
     return Over(std::move(top), W);
 }
 
-// "± ت" rather than "± 1 ت".
+// With the unit ت, "± ت" rather than "± 1 ت".
 Math quad::PlusMinus(const Rational& p, const Surd& qRoot, const Math* unit)
 {
     const Rational& q = qRoot.isRational() ? qRoot.rational() : qRoot.coefficient();
@@ -141,11 +141,11 @@ Rational ProductOfRoots(const Surd& first, const Surd& second)
 
 } // namespace
 
-Math quad::LeadingPlusMinus(const Rational& minusB, Math rest)
+Math quad::LeadingPlusMinus(const Rational& p, Math rest)
 {
     std::vector<Math> items;
-    if (!minusB.isZero())
-        items.push_back(Math::Value(minusB));
+    if (!p.isZero())
+        items.push_back(Math::Value(p));
     items.push_back(S("±"));
     items.push_back(std::move(rest));
     return Math::Row(std::move(items));
