@@ -8,7 +8,9 @@
 #include "tests/support/typical_solves.h"
 #include "windows/display_settings.h"
 #include "windows/eq_v1_d2.h"
+#include "windows/graph_window.h"
 #include "windows/notation_settings.h"
+#include "windows/practice_window.h"
 #include "windows/settings_dialog.h"
 #include "windows/working_window.h"
 
@@ -57,6 +59,8 @@ Notation Mixed()
 }
 
 const QRegularExpression kLatinDigit(QStringLiteral("[0-9]"));
+// The unknown س, not the letter of a word ("السينات").
+const QRegularExpression kLoneSeen(QStringLiteral("(?<!\\p{L})س(?!\\p{L})"));
 
 } // namespace
 
@@ -315,6 +319,95 @@ class TestNotation : public QObject
                      today[i]);
         working->copy();
         QCOMPARE(QApplication::clipboard()->text(), copiedToday);
+    }
+
+    void graphAndPracticeFollowTheNotation_data()
+    {
+        QTest::addColumn<Notation>("notation");
+        QTest::newRow("Mashriq") << working::PresetNotation(Preset::Mashriq);
+        QTest::newRow("Maghreb") << working::PresetNotation(Preset::Maghreb);
+        QTest::newRow("a mix") << Mixed();
+    }
+
+    // The graph's picture and lines and the practice window's names and
+    // lines of 2 س² − 7 س + 6 = 0 (roots 2 and 1.5), open before the change:
+    // every number and letter in the notation, and as today after it.
+    void graphAndPracticeFollowTheNotation()
+    {
+        QFETCH(Notation, notation);
+        const bool arabicIndic =
+            notation.numbers.digits == working::NumberStyle::Digits::ArabicIndic;
+        const bool latin = notation.letters == Notation::Letters::Latin;
+
+        auto* window = OpenWindow<Eq_V1_D2>(Show::Modeless);
+        QVERIFY(window);
+        for (const auto& [box, text] : {std::pair{"Text1", "2"}, {"Text2", "-7"}, {"Text3", "6"}})
+            testing::TypeText(window->findChild<QLineEdit*>(QLatin1String(box)),
+                              QString::fromLatin1(text));
+        window->Command5_Click();
+        GraphWindow* graph = OpenGraph(window);
+        QVERIFY(graph);
+        window->Command6_Click();
+        PracticeWindow* practice = OpenPractice(window);
+        QVERIFY(practice);
+        practice->answerBoxes()[0]->setText(QStringLiteral("2"));
+        practice->answerBoxes()[1]->setText(QStringLiteral("1.5"));
+        practice->check();
+        practice->showAll();
+
+        struct Seen {
+            QString ticks, axes, marks, curves, graphLines, copied, names, practiceLines;
+        };
+        const auto look = [&] {
+            Seen seen;
+            for (const auto& label : graph->findChild<GraphView*>()->picture().labels()) {
+                using Kind = typeset::GraphPicture::Label::Kind;
+                QString& into = label.kind == Kind::Tick       ? seen.ticks
+                                : label.kind == Kind::AxisName ? seen.axes
+                                : label.kind == Kind::Mark     ? seen.marks
+                                                               : seen.curves;
+                into += label.text + QLatin1Char('|');
+            }
+            for (QLabel* line : graph->findChildren<QLabel*>())
+                seen.graphLines += line->text() + QLatin1Char('\n');
+            graph->copy();
+            seen.copied = QApplication::clipboard()->text();
+            for (QLineEdit* box : practice->answerBoxes())
+                seen.names += box->accessibleName() + QLatin1Char('|');
+            for (QLabel* label : practice->findChildren<QLabel*>())
+                seen.practiceLines += label->text() + QLatin1Char('\n');
+            return seen;
+        };
+        const Seen today = look();
+        QVERIFY2(today.ticks.contains(QLatin1Char('2')), qPrintable(today.ticks));
+        QCOMPARE(today.axes, QStringLiteral("س|ص|"));
+
+        SetNotation(notation);
+        const Seen seen = look();
+        QCOMPARE(seen.axes, latin ? QStringLiteral("x|y|") : QStringLiteral("س|ص|"));
+        QCOMPARE(seen.names, latin ? QStringLiteral("إجابة x₁|إجابة x₂|")
+                                   : QStringLiteral("إجابة س₁|إجابة س₂|"));
+        QVERIFY2(
+            seen.practiceLines.contains(latin ? QStringLiteral("x₁ =") : QStringLiteral("س₁ =")),
+            qPrintable(seen.practiceLines));
+        for (const QString& text : {seen.ticks, seen.marks, seen.curves, seen.graphLines,
+                                    seen.copied, seen.practiceLines})
+            QVERIFY2(text.contains(kLatinDigit) != arabicIndic, qPrintable(text));
+        for (const QString& text : {seen.curves, seen.graphLines, seen.copied, seen.practiceLines})
+            QVERIFY2(text.contains(kLoneSeen) != latin, qPrintable(text));
+        // 1.5 with the notation's mark, beside its point and in the lines.
+        const QString oneAndAHalf =
+            working::NumberText(numbers::Rational::FromDecimal(false, "15", -1), notation.numbers);
+        for (const QString& text : {seen.marks, seen.copied, seen.practiceLines})
+            QVERIFY2(text.contains(oneAndAHalf), qPrintable(text));
+
+        SetNotation({});
+        const Seen back = look();
+        QCOMPARE(back.ticks, today.ticks);
+        QCOMPARE(back.curves, today.curves);
+        QCOMPARE(back.copied, today.copied);
+        QCOMPARE(back.names, today.names);
+        QCOMPARE(back.practiceLines, today.practiceLines);
     }
 
     // -----------------------------------------------------------------------

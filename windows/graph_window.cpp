@@ -5,6 +5,7 @@
 #include "platform/save_file.h"
 #include "platform/svg.h"
 #include "platform/windows.h"
+#include "windows/notation_settings.h"
 #include "working/plain_text.h"
 
 #include <QApplication>
@@ -52,9 +53,11 @@ QColor Mixed(const QColor& ink, const QColor& paper, double share)
 
 // The picture's colours on a background: the curves, the points and the
 // axes read on it; the grid is a faint share of the ink, as squared paper.
+// Its numbers and letters in the notation in effect.
 GraphStyle StyleFor(const QPalette& palette)
 {
     GraphStyle s;
+    s.notation = CurrentNotation();
     s.font = QApplication::font();
     s.font.setPointSizeF(11);
     s.background = palette.color(QPalette::Base);
@@ -113,6 +116,13 @@ class TextLine : public QLabel
     }
 };
 
+// A line beside the picture in the notation in effect.
+QString LineText(const working::Line& line)
+{
+    const working::Notation& notation = CurrentNotation();
+    return working::PlainText(working::Lettered(line, notation.letters), notation.numbers);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -158,6 +168,13 @@ void GraphView::reset()
         framing_ = typeset::FrameGraph(*graph_, QSizeF(size()));
     moved_ = false;
     picture_.reset();
+    update();
+}
+
+void GraphView::restyle()
+{
+    picture_.reset();
+    pointerText_.clear();
     update();
 }
 
@@ -253,7 +270,8 @@ void GraphView::pointAt(QPointF pixel)
 {
     if (!framing_.drawable)
         return;
-    pointerText_ = typeset::PointText(framing_.view, QSizeF(size()), pixel);
+    pointerText_ =
+        typeset::PointText(framing_.view, QSizeF(size()), pixel, CurrentNotation().numbers);
     update();
 }
 
@@ -344,6 +362,10 @@ GraphWindow::GraphWindow(QWidget* owner)
     connect(copy, &QPushButton::clicked, this, &GraphWindow::copy);
     connect(save, &QPushButton::clicked, this, &GraphWindow::saveAs);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(&NotationSignal(), &NotationChanges::changed, this, [this] {
+        view_->restyle();
+        rebuildText();
+    });
     auto* copyKey = new QShortcut(QKeySequence::Copy, this);
     connect(copyKey, &QShortcut::activated, this, &GraphWindow::copy);
 
@@ -375,7 +397,7 @@ void GraphWindow::rebuildText()
         delete item;
     }
     for (const working::Line& line : graph_.lines) {
-        auto* label = new TextLine(working::PlainText(line), text_);
+        auto* label = new TextLine(LineText(line), text_);
         if (line.style != working::Line::Style::Step) {
             QFont bold = label->font();
             bold.setBold(true);
@@ -414,7 +436,7 @@ void GraphWindow::copy() const
     data->setImageData(image());
     QStringList lines;
     for (const working::Line& line : graph_.lines)
-        lines << working::PlainText(line);
+        lines << LineText(line);
     data->setText(lines.join(QLatin1Char('\n')));
     QGuiApplication::clipboard()->setMimeData(data);
 }
