@@ -61,6 +61,8 @@ Notation Mixed()
 const QRegularExpression kLatinDigit(QStringLiteral("[0-9]"));
 // The unknown س, not the letter of a word ("السينات").
 const QRegularExpression kLoneSeen(QStringLiteral("(?<!\\p{L})س(?!\\p{L})"));
+// Any of the letters of unknowns and coefficients so.
+const QRegularExpression kLoneLetter(QStringLiteral("(?<!\\p{L})[سصعأبج](?!\\p{L})"));
 
 } // namespace
 
@@ -261,8 +263,26 @@ class TestNotation : public QObject
         QVERIFY(working);
         working->copy();
         const QString copiedToday = QApplication::clipboard()->text();
+        const auto labels = [window] {
+            QStringList texts;
+            for (QLabel* label : window->findChildren<QLabel*>())
+                texts << label->text();
+            return texts;
+        };
+        const QStringList labelsToday = labels();
+        auto* formula = window->findChild<QLabel*>(QStringLiteral("Image1"));
+        const QImage formulaToday = formula ? formula->pixmap().toImage() : QImage();
 
         SetNotation(notation);
+        // The letters beside the boxes and the digits of the labels.
+        const QString written = labels().join(QLatin1Char('|'));
+        QVERIFY2(written.contains(kLatinDigit) !=
+                     (notation.numbers.digits == working::NumberStyle::Digits::ArabicIndic),
+                 qPrintable(written));
+        QVERIFY2(written.contains(kLoneLetter) != (notation.letters == Notation::Letters::Latin),
+                 qPrintable(written));
+        if (formula)
+            QVERIFY(formula->pixmap().toImage() != formulaToday);
         for (int i = 0; i < today.size(); ++i) {
             const QString shown =
                 window->findChild<QLineEdit*>(QLatin1String(typical.results[std::size_t(i)]))
@@ -319,6 +339,9 @@ class TestNotation : public QObject
                      today[i]);
         working->copy();
         QCOMPARE(QApplication::clipboard()->text(), copiedToday);
+        QCOMPARE(labels(), labelsToday);
+        if (formula)
+            QCOMPARE(formula->pixmap().toImage(), formulaToday);
     }
 
     void graphAndPracticeFollowTheNotation_data()

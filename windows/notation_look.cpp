@@ -1,0 +1,160 @@
+#include "windows/notation_look.h"
+
+#include "platform/layout.h"
+#include "solvers/working_parts.h"
+#include "typeset/line_layout.h"
+#include "windows/notation_settings.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+
+#include <algorithm>
+#include <memory>
+
+namespace windows
+{
+
+using working::Math;
+using working::Notation;
+
+namespace
+{
+
+// The texts as the layout wrote them, before any notation.
+constexpr const char* kOwnText = "notationOwnText";
+// Set on a picture label while the typesetter draws it.
+constexpr const char* kTypeset = "pictureTypeset";
+
+// A letter standing alone ("(س)", "أ س + ب"), not a letter of a word.
+QString LatinLetters(const QString& text)
+{
+    static const std::map<QChar, Math::Role> roles = {
+        {QChar(0x0633), Math::Role::Unknown},     {QChar(0x0635), Math::Role::Unknown},
+        {QChar(0x0639), Math::Role::Unknown},     {QChar(0x0623), Math::Role::Coefficient},
+        {QChar(0x0628), Math::Role::Coefficient}, {QChar(0x062C), Math::Role::Coefficient},
+    };
+    QString written = text;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto role = roles.find(text[i]);
+        if (role == roles.end())
+            continue;
+        const bool alone = (i == 0 || !text[i - 1].isLetter()) &&
+                           (i + 1 == text.size() || !text[i + 1].isLetter());
+        if (alone)
+            written[i] =
+                working::LetterText(QString(text[i]), role->second, Notation::Letters::Latin)[0];
+    }
+    return written;
+}
+
+// The formula picture, typeset to the label's size in its palette's ink.
+void DrawFormula(QLabel* label, const Notation& notation)
+{
+    const QColor ink = platform::ReadableOn(label->palette().color(QPalette::WindowText),
+                                            platform::BackgroundBehind(label));
+    typeset::WorkingStyle style{platform::LayoutFont(QStringLiteral("Times New Roman,16")),
+                                ink,
+                                ink,
+                                ink,
+                                ink,
+                                notation.numbers};
+    const working::Line line{working::Line::Style::Step,
+                             {working::Lettered(QuadraticFormula(), notation.letters)}};
+    const qreal scale = label->devicePixelRatioF();
+    QPixmap pixmap(label->size() * scale);
+    pixmap.setDevicePixelRatio(scale);
+    pixmap.fill(Qt::transparent);
+    auto layout = std::make_unique<typeset::LineLayout>(line, style, &pixmap);
+    // As large as the picture's room allows, and no larger.
+    const qreal fits =
+        std::min(label->width() / layout->width(), label->height() / layout->height());
+    if (fits < 1) {
+        style.font.setPointSizeF(style.font.pointSizeF() * fits * 0.97);
+        layout = std::make_unique<typeset::LineLayout>(line, style, &pixmap);
+    }
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    layout->paint(painter, label->width(), (label->height() - layout->height()) / 2);
+    painter.end();
+    label->setPixmap(pixmap);
+}
+
+void Restyle(QWidget* window, const std::map<const QLabel*, QString>& latin)
+{
+    const Notation& notation = CurrentNotation();
+    const bool own = notation == Notation{};
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->property("picture").toString() == QLatin1String("formula")) {
+            label->setProperty(kTypeset, !own);
+            if (own)
+                label->setPixmap(platform::ProgramPicture(QStringLiteral("formula"), label));
+            else
+                DrawFormula(label, notation);
+            continue;
+        }
+        if (label->text().isEmpty())
+            continue;
+        QVariant kept = label->property(kOwnText);
+        if (!kept.isValid()) {
+            if (own)
+                continue; // never changed: today's text as it stands
+            kept = label->text();
+            label->setProperty(kOwnText, kept);
+        }
+        QString text = kept.toString();
+        if (notation.letters == Notation::Letters::Latin) {
+            const auto given = latin.find(label);
+            text = given != latin.end() ? given->second : LatinLetters(text);
+            if (given != latin.end() && kept.toString().startsWith(QChar(0x200F)))
+                text.prepend(QChar(0x200F));
+        }
+        label->setText(working::StyledDigits(text, notation.numbers));
+    }
+}
+
+// Draws a typeset picture again when its palette, font or scale changes.
+class PictureWatch : public QObject
+{
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* label = qobject_cast<QLabel*>(watched);
+        const QEvent::Type type = event->type();
+        if (label && label->property(kTypeset).toBool() &&
+            (type == QEvent::PaletteChange || type == QEvent::Show || type == QEvent::Resize))
+            DrawFormula(label, CurrentNotation());
+        return false;
+    }
+};
+
+} // namespace
+
+void FollowNotation(QWidget* window, std::map<const QLabel*, QString> latin)
+{
+    const auto watch = new PictureWatch(window);
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->property("picture").toString() == QLatin1String("formula"))
+            label->installEventFilter(watch);
+    }
+    if (CurrentNotation() != Notation{})
+        Restyle(window, latin);
+    QObject::connect(&NotationSignal(), &NotationChanges::changed, window,
+                     [window, latin = std::move(latin)] { Restyle(window, latin); });
+}
+
+Math QuadraticFormula()
+{
+    using namespace solvers::parts;
+    return Equals(X(), Math::Fraction(Math::Row({Negated(B()), S("±"),
+                                                 Math::Root(Math::Row({Math::Power(B(), N(2)),
+                                                                       S("−"), N(4), A(), C()}))}),
+                                      Math::Row({N(2), A()})));
+}
+
+} // namespace windows
