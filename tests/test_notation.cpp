@@ -299,8 +299,10 @@ class TestNotation : public QObject
         }
         working->copy();
         const QString copied = QApplication::clipboard()->text();
-        QCOMPARE(copied, working::PlainText(working::Lettered(working->working(), notation.letters),
-                                            notation.numbers));
+        QCOMPARE(copied,
+                 working::PlainText(working::Lettered(working->working(), notation.letters),
+                                    notation.numbers,
+                                    notation.direction == Notation::Direction::LeftToRight));
         const QString lines = [&] {
             QString text;
             for (QLabel* label : working->findChildren<QLabel*>())

@@ -719,6 +719,12 @@ void GraphPicture::layoutCurves()
 void GraphPicture::layoutLabels()
 {
     const QRectF plot(QPointF(0, 0), size_);
+    // The equations and points read in the notation's direction.
+    const bool leftToRight = style_.notation.direction == working::Notation::Direction::LeftToRight;
+    const Qt::LayoutDirection reading = leftToRight ? Qt::LeftToRight : Qt::RightToLeft;
+    const auto readable = [leftToRight](QString text) {
+        return leftToRight ? text.replace(QChar(0x200F), QChar(0x200E)) : text;
+    };
     std::vector<Chunk> chunks;
     for (const auto& pieces : curves_) {
         for (const QPolygonF& piece : pieces) {
@@ -805,8 +811,8 @@ void GraphPicture::layoutLabels()
         if (!marks_[i])
             continue;
         const QPointF p = *marks_[i];
-        const QString text = working::PointText(graph_.marks[i], style_.notation.numbers);
-        const QSizeF s = textSize(text, Qt::RightToLeft);
+        const QString text = readable(working::PointText(graph_.marks[i], style_.notation.numbers));
+        const QSizeF s = textSize(text, reading);
         std::vector<QRectF> candidates;
         for (double d : {6.0, 14.0, 28.0, 48.0}) {
             const double w = s.width(), h = s.height();
@@ -818,15 +824,15 @@ void GraphPicture::layoutLabels()
                 candidates.emplace_back(corner, s);
         }
         const QRectF chosen = place(candidates, 8);
-        labels_.push_back({Label::Kind::Mark, static_cast<int>(i), text, chosen, Qt::RightToLeft});
+        labels_.push_back({Label::Kind::Mark, static_cast<int>(i), text, chosen, reading});
     }
 
     // Each curve's equation beside it, somewhere along its visible part.
     for (std::size_t i = 0; i < curves_.size(); ++i) {
-        const QString text =
+        const QString text = readable(
             PlainText(working::Lettered(graph_.curves[i].equation, style_.notation.letters),
-                      style_.notation.numbers);
-        const QSizeF s = textSize(text, Qt::RightToLeft);
+                      style_.notation.numbers));
+        const QSizeF s = textSize(text, reading);
         std::vector<QRectF> candidates;
         for (const QPolygonF& piece : curves_[i]) {
             if (piece.size() < 2)
@@ -857,24 +863,24 @@ void GraphPicture::layoutLabels()
         if (candidates.empty())
             continue;
         labels_.push_back(
-            {Label::Kind::Curve, static_cast<int>(i), text, place(candidates), Qt::RightToLeft});
+            {Label::Kind::Curve, static_cast<int>(i), text, place(candidates), reading});
     }
 
     // The axis of symmetry's equation near its top.
     if (symmetryColumn_) {
-        const QString text = PlainText(
+        const QString text = readable(PlainText(
             working::Lettered(
                 Math::Row({Math::Symbol(QStringLiteral("س"), Math::Role::Unknown),
                            Math::Symbol(QStringLiteral("=")), Math::Value(*graph_.symmetryAxis)}),
                 style_.notation.letters),
-            style_.notation.numbers);
-        const QSizeF s = textSize(text, Qt::RightToLeft);
+            style_.notation.numbers));
+        const QSizeF s = textSize(text, reading);
         std::vector<QRectF> candidates;
         for (double y : {6.0, 30.0, size_.height() - s.height() - 6, size_.height() / 2}) {
             candidates.emplace_back(QPointF(*symmetryColumn_ + 6, y), s);
             candidates.emplace_back(QPointF(*symmetryColumn_ - 6 - s.width(), y), s);
         }
-        labels_.push_back({Label::Kind::Symmetry, -1, text, place(candidates), Qt::RightToLeft});
+        labels_.push_back({Label::Kind::Symmetry, -1, text, place(candidates), reading});
     }
 }
 

@@ -26,8 +26,10 @@ Eq_V2_D1::Eq_V2_D1() : Window(6825, 4965)
 {
     ui.setupUi(this);
     finishLayout();
-    FollowNotation(this, {{ui.Label8_0, QStringLiteral("(a) x + (b) y = e")},
-                          {ui.Label8_1, QStringLiteral("(c) x + (d) y = f")}});
+    FollowNotation(this, {{ui.Frame2, ui.Frame1},
+                          {ui.Label8_0, ui.Label8_1},
+                          {{ui.Label8_0, QStringLiteral("(a) x + (b) y = e")},
+                           {ui.Label8_1, QStringLiteral("(c) x + (d) y = f")}}});
     onClick(ui.Command1, &Eq_V2_D1::Command1_Click);
     onClick(ui.Command2, &Eq_V2_D1::Command2_Click);
     onClick(ui.Command3, &Eq_V2_D1::Command3_Click);

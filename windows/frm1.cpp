@@ -40,7 +40,7 @@ QWidget* frm1::setUpForm()
 {
     ui.setupUi(this);
     finishLayout();
-    FollowNotation(this);
+    FollowNotation(this, {{ui.Frame1, ui.Frame2}, {}, {}});
     return this;
 }
 

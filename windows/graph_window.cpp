@@ -39,7 +39,7 @@ constexpr double kZoomStep = 1.25;
 
 QString Spoken(QString text)
 {
-    for (QChar mark : {QChar(0x200E), QChar(0x200F)})
+    for (QChar mark : {QChar(0x200E), QChar(0x200F), QChar(0x2066), QChar(0x2069)})
         text.remove(mark);
     return text;
 }
@@ -120,7 +120,8 @@ class TextLine : public QLabel
 QString LineText(const working::Line& line)
 {
     const working::Notation& notation = CurrentNotation();
-    return working::PlainText(working::Lettered(line, notation.letters), notation.numbers);
+    return working::PlainText(working::Lettered(line, notation.letters), notation.numbers,
+                              notation.direction == working::Notation::Direction::LeftToRight);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QStringList>
 
 #include <algorithm>
 #include <memory>
@@ -27,6 +28,43 @@ namespace
 constexpr const char* kOwnText = "notationOwnText";
 // Set on a picture label while the typesetter draws it.
 constexpr const char* kTypeset = "pictureTypeset";
+// A widget's place as the layout put it, before any mirroring.
+constexpr const char* kOwnPlace = "notationOwnPlace";
+
+const QChar kLeftToRightMark(0x200E);
+const QChar kRightToLeftMark(0x200F);
+
+// An equation's text read left to right, also where its letters are Arabic:
+// each of its words set left to right after the one before.
+QString LeftToRight(QString text)
+{
+    text.remove(kRightToLeftMark);
+    QStringList words = text.split(QLatin1Char(' '));
+    for (QString& word : words) {
+        if (!word.isEmpty())
+            word.prepend(kLeftToRightMark);
+    }
+    return words.join(QLatin1Char(' '));
+}
+
+// The widgets of an equation frame in their own places, or each mirrored
+// within the frame.
+void Mirror(QWidget* frame, bool mirrored)
+{
+    for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QVariant own = child->property(kOwnPlace);
+        if (!own.isValid()) {
+            if (!mirrored)
+                continue;
+            own = child->geometry();
+            child->setProperty(kOwnPlace, own);
+        }
+        QRect place = own.toRect();
+        if (mirrored)
+            place.moveLeft(frame->width() - place.left() - place.width());
+        child->setGeometry(place);
+    }
+}
 
 // A letter standing alone ("(س)", "أ س + ب"), not a letter of a word.
 QString LatinLetters(const QString& text)
@@ -60,7 +98,8 @@ void DrawFormula(QLabel* label, const Notation& notation)
                                 ink,
                                 ink,
                                 ink,
-                                notation.numbers};
+                                notation.numbers,
+                                notation.direction == Notation::Direction::LeftToRight};
     const working::Line line{working::Line::Style::Step,
                              {working::Lettered(QuadraticFormula(), notation.letters)}};
     const qreal scale = label->devicePixelRatioF();
@@ -77,15 +116,21 @@ void DrawFormula(QLabel* label, const Notation& notation)
     }
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    layout->paint(painter, label->width(), (label->height() - layout->height()) / 2);
+    // In the middle of the picture's room.
+    layout->paint(painter, (label->width() + layout->width()) / 2,
+                  (label->height() - layout->height()) / 2);
     painter.end();
     label->setPixmap(pixmap);
 }
 
-void Restyle(QWidget* window, const std::map<const QLabel*, QString>& latin)
+void Restyle(QWidget* window, const WindowMathematics& mathematics)
 {
     const Notation& notation = CurrentNotation();
     const bool own = notation == Notation{};
+    const bool leftToRight = notation.direction == Notation::Direction::LeftToRight;
+    const auto& latin = mathematics.latin;
+    for (QWidget* frame : mathematics.rows)
+        Mirror(frame, leftToRight);
     for (QLabel* label : window->findChildren<QLabel*>()) {
         if (label->property("picture").toString() == QLatin1String("formula")) {
             label->setProperty(kTypeset, !own);
@@ -111,6 +156,12 @@ void Restyle(QWidget* window, const std::map<const QLabel*, QString>& latin)
             if (given != latin.end() && kept.toString().startsWith(QChar(0x200F)))
                 text.prepend(QChar(0x200F));
         }
+        const bool equation = std::find(mathematics.formulas.begin(), mathematics.formulas.end(),
+                                        label) != mathematics.formulas.end() ||
+                              std::find(mathematics.rows.begin(), mathematics.rows.end(),
+                                        label->parentWidget()) != mathematics.rows.end();
+        if (leftToRight && equation)
+            text = LeftToRight(text);
         label->setText(working::StyledDigits(text, notation.numbers));
     }
 }
@@ -135,7 +186,7 @@ class PictureWatch : public QObject
 
 } // namespace
 
-void FollowNotation(QWidget* window, std::map<const QLabel*, QString> latin)
+void FollowNotation(QWidget* window, WindowMathematics mathematics)
 {
     const auto watch = new PictureWatch(window);
     for (QLabel* label : window->findChildren<QLabel*>()) {
@@ -143,9 +194,10 @@ void FollowNotation(QWidget* window, std::map<const QLabel*, QString> latin)
             label->installEventFilter(watch);
     }
     if (CurrentNotation() != Notation{})
-        Restyle(window, latin);
-    QObject::connect(&NotationSignal(), &NotationChanges::changed, window,
-                     [window, latin = std::move(latin)] { Restyle(window, latin); });
+        Restyle(window, mathematics);
+    QObject::connect(
+        &NotationSignal(), &NotationChanges::changed, window,
+        [window, mathematics = std::move(mathematics)] { Restyle(window, mathematics); });
 }
 
 Math QuadraticFormula()

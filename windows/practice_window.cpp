@@ -221,7 +221,8 @@ void PracticeWindow::rebuild()
     const working::Notation& notation = CurrentNotation();
     const auto add = [this, &widest, &notation](const Line& line) {
         QLabel* label =
-            NewLineLabel(working::Lettered(line, notation.letters), page_, notation.numbers);
+            NewLineLabel(working::Lettered(line, notation.letters), page_, notation.numbers,
+                         notation.direction == working::Notation::Direction::LeftToRight);
         lines_->addWidget(label);
         widest = std::max(widest, label->sizeHint().width());
         return label;

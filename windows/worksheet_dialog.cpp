@@ -245,7 +245,8 @@ bool WorksheetDialog::create()
     if (!paths)
         return false;
     QString error;
-    if (!WriteSheets(sheets, paths->at(0), paths->at(1), &error, notation.numbers)) {
+    if (!WriteSheets(sheets, paths->at(0), paths->at(1), &error, notation.numbers,
+                     notation.direction == Notation::Direction::LeftToRight)) {
         platform::ShowMessage(QStringLiteral("تعذّر حفظ الملف: ") + error, platform::style::Error,
                               kTitle);
         return false;

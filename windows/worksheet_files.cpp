@@ -75,25 +75,26 @@ SheetSet SheetsOf(const std::vector<Exercise>& exercises, std::uint32_t number, 
     return set;
 }
 
-typeset::WorkingStyle PaperStyle(const working::NumberStyle& numbers)
+typeset::WorkingStyle PaperStyle(const working::NumberStyle& numbers, bool mathLeftToRight)
 {
     return {platform::LayoutFont(QStringLiteral("Times New Roman,13")),
             Qt::black,
             QColor(192, 0, 0),
             QColor(80, 80, 140),
             QColor(0, 128, 0),
-            numbers};
+            numbers,
+            mathLeftToRight};
 }
 
 bool WriteSheets(const SheetSet& sheets, const QString& questionsPath, const QString& keyPath,
-                 QString* error, const working::NumberStyle& numbers)
+                 QString* error, const working::NumberStyle& numbers, bool mathLeftToRight)
 {
     QByteArray questions;
     QByteArray key;
     for (auto [sheet, bytes] : {std::pair{&sheets.questions, &questions}, {&sheets.key, &key}}) {
         QBuffer buffer(bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!typeset::WriteSheet(*sheet, PaperStyle(numbers), &buffer, error))
+        if (!typeset::WriteSheet(*sheet, PaperStyle(numbers, mathLeftToRight), &buffer, error))
             return false;
     }
     auto copy = [](const QByteArray& bytes) {

@@ -28,14 +28,16 @@ SheetSet SheetsOf(const std::vector<solvers::Exercise>& exercises, std::uint32_t
                   working::Notation::Letters letters = working::Notation::Letters::Arabic);
 
 // The paper's look: the worked solution's font, black on white, its
-// numbers written in `numbers`.
-typeset::WorkingStyle PaperStyle(const working::NumberStyle& numbers = {});
+// numbers written in `numbers`, its mathematics left to right where asked.
+typeset::WorkingStyle PaperStyle(const working::NumberStyle& numbers = {},
+                                 bool mathLeftToRight = false);
 
 // Both PDFs are made before either file is written; each file is written
 // through platform::WriteFile. On failure `error` says why, and which file
 // was saved.
 bool WriteSheets(const SheetSet& sheets, const QString& questionsPath, const QString& keyPath,
-                 QString* error, const working::NumberStyle& numbers = {});
+                 QString* error, const working::NumberStyle& numbers = {},
+                 bool mathLeftToRight = false);
 
 // The names of one save: "ورقة-7-أسئلة.pdf" and "ورقة-7-حل.pdf" from the
 // name typed, whichever of the two endings it already has.

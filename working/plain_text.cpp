@@ -171,7 +171,16 @@ bool StartsWithPunctuation(const QString& words)
     return !words.isEmpty() && marks.contains(words.front());
 }
 
-QString PlainText(const Line& line, const NumberStyle& style)
+QString LeftToRight(const QString& plain)
+{
+    QString text = plain;
+    text.replace(kRightToLeftMark, kLeftToRightMark);
+    // A table's rows each read left to right.
+    text.replace(QLatin1Char('\n'), QStringLiteral("\u2069\n\u2066"));
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
+QString PlainText(const Line& line, const NumberStyle& style, bool mathLeftToRight)
 {
     QString text = kRightToLeftMark;
     bool first = true;
@@ -179,19 +188,24 @@ QString PlainText(const Line& line, const NumberStyle& style)
         const auto* words = std::get_if<QString>(&piece);
         if (!first && !(words && StartsWithPunctuation(*words)))
             text += QLatin1Char(' ');
-        text += words ? *words : PlainText(std::get<Math>(piece), style);
+        if (words)
+            text += *words;
+        else if (mathLeftToRight)
+            text += LeftToRight(PlainText(std::get<Math>(piece), style));
+        else
+            text += PlainText(std::get<Math>(piece), style);
         first = false;
     }
     return text;
 }
 
-QString PlainText(const Working& working, const NumberStyle& style)
+QString PlainText(const Working& working, const NumberStyle& style, bool mathLeftToRight)
 {
     QStringList lines;
     if (!working.title.isEmpty())
         lines << kRightToLeftMark + working.title;
     for (const Line& line : working.lines)
-        lines << PlainText(line, style);
+        lines << PlainText(line, style, mathLeftToRight);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
