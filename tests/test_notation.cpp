@@ -317,6 +317,30 @@ class TestNotation : public QObject
             QVERIFY2(copied.contains(QLatin1Char('x')), qPrintable(copied));
             QVERIFY(lines.contains(QLatin1Char('x')));
         }
+        // As a right-to-left editor shows it: an equation of x reads x
+        // first from the left where the mathematics reads left to right, x
+        // last from the left otherwise.
+        if (notation.letters == Notation::Letters::Latin &&
+            !QStandardPaths::findExecutable(QStringLiteral("fribidi")).isEmpty()) {
+            QProcess fribidi;
+            fribidi.start(QStringLiteral("fribidi"),
+                          {QStringLiteral("--rtl"), QStringLiteral("--nopad")});
+            fribidi.write(copied.toUtf8());
+            fribidi.closeWriteChannel();
+            QVERIFY(fribidi.waitForFinished(30000));
+            QString shown = QString::fromUtf8(fribidi.readAllStandardOutput());
+            shown.remove(
+                QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{2066}-\\x{2069}]")));
+            const bool leftToRight = notation.direction == Notation::Direction::LeftToRight;
+            QVERIFY2(shown.contains(QRegularExpression(QStringLiteral("(^|[ (])x[₁₂]? = "),
+                                                       QRegularExpression::MultilineOption)) ==
+                         leftToRight,
+                     qPrintable(shown));
+            QVERIFY2(shown.contains(QRegularExpression(QStringLiteral(" = x[₁₂]?($|[ )])"),
+                                                       QRegularExpression::MultilineOption)) !=
+                         leftToRight,
+                     qPrintable(shown));
+        }
         // The PDF's words as the copied text's.
         if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
             QTemporaryDir dir;
