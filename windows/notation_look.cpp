@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStringList>
+#include <QStyle>
 
 #include <algorithm>
 #include <memory>
@@ -30,21 +31,31 @@ constexpr const char* kOwnText = "notationOwnText";
 constexpr const char* kTypeset = "pictureTypeset";
 // A widget's place as the layout put it, before any mirroring.
 constexpr const char* kOwnPlace = "notationOwnPlace";
+constexpr const char* kOwnAlignment = "notationOwnAlignment";
 
 const QChar kLeftToRightMark(0x200E);
 const QChar kRightToLeftMark(0x200F);
 
 // An equation's text read left to right, also where its letters are Arabic:
 // each of its words set left to right after the one before.
+// A space that kept the text off what follows it (" س =" beside its box)
+// moves to the end that now faces it.
 QString LeftToRight(QString text)
 {
     text.remove(kRightToLeftMark);
-    QStringList words = text.split(QLatin1Char(' '));
+    qsizetype before = 0;
+    while (before < text.size() && text[before] == QLatin1Char(' '))
+        ++before;
+    qsizetype after = 0;
+    while (after < text.size() - before && text[text.size() - 1 - after] == QLatin1Char(' '))
+        ++after;
+    QStringList words = text.trimmed().split(QLatin1Char(' '));
     for (QString& word : words) {
         if (!word.isEmpty())
             word.prepend(kLeftToRightMark);
     }
-    return words.join(QLatin1Char(' '));
+    return QString(after, QLatin1Char(' ')) + words.join(QLatin1Char(' ')) +
+           QString(before, QLatin1Char(' '));
 }
 
 // The widgets of an equation frame in their own places, or each mirrored
@@ -63,6 +74,22 @@ void Mirror(QWidget* frame, bool mirrored)
         if (mirrored)
             place.moveLeft(frame->width() - place.left() - place.width());
         child->setGeometry(place);
+        // A label's text keeps to the side of it that faces its box.
+        if (auto* label = qobject_cast<QLabel*>(child)) {
+            QVariant ownAlignment = label->property(kOwnAlignment);
+            if (!ownAlignment.isValid()) {
+                ownAlignment = static_cast<int>(label->alignment());
+                label->setProperty(kOwnAlignment, ownAlignment);
+            }
+            Qt::Alignment alignment(ownAlignment.toInt());
+            if (mirrored) {
+                alignment = QStyle::visualAlignment(label->layoutDirection(), alignment);
+                if (alignment & (Qt::AlignLeft | Qt::AlignRight))
+                    alignment ^= Qt::AlignLeft | Qt::AlignRight;
+                alignment |= Qt::AlignAbsolute;
+            }
+            label->setAlignment(alignment);
+        }
     }
 }
 
