@@ -522,6 +522,8 @@ class TestNotation : public QObject
                                              QStringLiteral("أرقام 123 و س ص ع"),
                                              QStringLiteral("المغرب العربي: 123 و x y z")}));
                 QVERIFY(dialog->findChildren<QRadioButton*>()[1]->isChecked());
+                QVERIFY(dialog->findChild<QComboBox*>(QStringLiteral("direction"))
+                            ->isVisibleTo(dialog));
                 QVERIFY(chosen);
                 chosen->click();
                 QCOMPARE(PresetOf(dialog->notation()).has_value(), true);

@@ -207,7 +207,10 @@ void GraphView::paintEvent(QPaintEvent*)
         p.drawRoundedRect(box, 3, 3);
         p.setPen(palette().color(QPalette::Text));
         QTextOption option(Qt::AlignCenter);
-        option.setTextDirection(Qt::RightToLeft);
+        option.setTextDirection(CurrentNotation().direction ==
+                                        working::Notation::Direction::LeftToRight
+                                    ? Qt::LeftToRight
+                                    : Qt::RightToLeft);
         p.drawText(box, pointerText_, option);
     }
 }
