@@ -173,11 +173,31 @@ bool StartsWithPunctuation(const QString& words)
 
 QString LeftToRight(const QString& plain)
 {
-    QString text = plain;
-    text.replace(kRightToLeftMark, kLeftToRightMark);
+    // The mark after the isolate's start holds a leading sign to its
+    // number ("−3 x"), also where a reader takes the isolate's start from
+    // the right-to-left text before it.
+    static const QString start = QStringLiteral("\u2066\u200E");
+    const auto rightToLeft = [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    };
+    QString text;
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        const QChar c = plain[i];
+        text += c == kRightToLeftMark ? kLeftToRightMark : c;
+        if (!rightToLeft(c))
+            continue;
+        // A name's Arabic words (م1, مجموعة الحل) end with a mark, so that
+        // the numbers and signs after them read left to right.
+        qsizetype next = i + 1;
+        while (next < plain.size() && plain[next] == QLatin1Char(' '))
+            ++next;
+        const bool wordFollows = next > i + 1 && next < plain.size() && rightToLeft(plain[next]);
+        if (i + 1 == plain.size() || (!rightToLeft(plain[i + 1]) && !wordFollows))
+            text += kLeftToRightMark;
+    }
     // A table's rows each read left to right.
-    text.replace(QLatin1Char('\n'), QStringLiteral("\u2069\n\u2066"));
-    return QChar(0x2066) + text + QChar(0x2069);
+    text.replace(QLatin1Char('\n'), QChar(0x2069) + QLatin1Char('\n') + start);
+    return start + text + QChar(0x2069);
 }
 
 QString PlainText(const Line& line, const NumberStyle& style, bool mathLeftToRight)
