@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace working
 {
 
@@ -203,19 +205,35 @@ QString LeftToRight(const QString& plain)
 QString PlainText(const Line& line, const NumberStyle& style, bool mathLeftToRight)
 {
     QString text = kRightToLeftMark;
+    // Left to right, pieces of mathematics with only signs between them
+    // ("،", ":") read as one, as they are drawn.
+    QString run;
+    const auto endRun = [&text, &run] {
+        if (!run.isEmpty())
+            text += LeftToRight(run);
+        run.clear();
+    };
     bool first = true;
     for (const Line::Piece& piece : line.pieces) {
         const auto* words = std::get_if<QString>(&piece);
-        if (!first && !(words && StartsWithPunctuation(*words)))
-            text += QLatin1Char(' ');
-        if (words)
-            text += *words;
-        else if (mathLeftToRight)
-            text += LeftToRight(PlainText(std::get<Math>(piece), style));
-        else
-            text += PlainText(std::get<Math>(piece), style);
+        const QString space =
+            !first && !(words && StartsWithPunctuation(*words)) ? QStringLiteral(" ") : QString();
+        const QString written = words ? *words : PlainText(std::get<Math>(piece), style);
         first = false;
+        const bool math = !words || std::none_of(words->begin(), words->end(),
+                                                 [](QChar c) { return c.isLetter(); });
+        if (mathLeftToRight && math) {
+            if (run.isEmpty())
+                text += space;
+            else
+                run += space;
+            run += written;
+            continue;
+        }
+        endRun();
+        text += space + written;
     }
+    endRun();
     return text;
 }
 

@@ -11,9 +11,10 @@
 // it do not join its direction. Numbers are written in `style`.
 //
 // Where the mathematics reads left to right (`mathLeftToRight`), each piece
-// of it stands in a left-to-right isolate (LRI … PDI) inside the
-// right-to-left sentence, its marks left-to-right ones: the order of the
-// pieces and the sentences stays right to left.
+// of it (with the signs between pieces, "،" ":") stands in a left-to-right
+// isolate (LRI … PDI) inside the right-to-left sentences, its marks
+// left-to-right ones; the order of sentences and mathematics stays right
+// to left.
 #pragma once
 
 #include "working/number_style.h"
