@@ -40,7 +40,7 @@ const QChar kRightToLeftMark(0x200F);
 // each of its words set left to right after the one before.
 // A space that kept the text off what follows it (" س =" beside its box)
 // moves to the end that now faces it.
-QString LeftToRight(QString text)
+QString LabelLeftToRight(QString text)
 {
     text.remove(kRightToLeftMark);
     qsizetype before = 0;
@@ -188,7 +188,7 @@ void Restyle(QWidget* window, const WindowMathematics& mathematics)
                               std::find(mathematics.rows.begin(), mathematics.rows.end(),
                                         label->parentWidget()) != mathematics.rows.end();
         if (leftToRight && equation)
-            text = LeftToRight(text);
+            text = LabelLeftToRight(text);
         label->setText(working::StyledDigits(text, notation.numbers));
     }
 }
