@@ -258,8 +258,8 @@ Line Substituted0(const std::vector<Substituted>& terms, const SurdSum& x)
 Math Name(const char* letter, int index = 0)
 {
     if (index == 0)
-        return S(letter);
-    return Math::Subscript(S(letter), S(index == 1 ? "1" : "2"));
+        return Letter(letter, Math::Role::Unknown);
+    return Math::Subscript(Letter(letter, Math::Role::Unknown), S(index == 1 ? "1" : "2"));
 }
 
 QString Quoted(const QString& text)
@@ -510,8 +510,8 @@ std::optional<BoxCheck> Unusable(const TypedAnswer& a, const Math& name, const c
     }
     if (!a.unknown.isEmpty() && a.unknown != QString::fromUtf8(letter)) {
         box.lines.push_back(Line{Line::Style::Message, {}}
-                            << "هذه خانة" << name << "، وكُتبت فيها قيمة" << Math::Symbol(a.unknown)
-                            << ".");
+                            << "هذه خانة" << name << "، وكُتبت فيها قيمة"
+                            << Math::Symbol(a.unknown, Math::Role::Unknown) << ".");
         return box;
     }
     return std::nullopt;

@@ -18,6 +18,7 @@
 #include "windows/eq_v1_d2.h"
 #include "windows/eq_v2_d1.h"
 #include "windows/frm1.h"
+#include "windows/notation_settings.h"
 #include "windows/working_window.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -308,13 +310,27 @@ class TestLayout : public QObject
         QApplication::setPalette(dark ? testing::DarkPalette() : desktopPalette);
     }
 
+    // The palette and the notation of a row of readsCleanly_data.
+    void setLook()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, preset);
+        setDark(dark);
+        windows::SetNotation(working::PresetNotation(static_cast<working::Preset>(preset)));
+    }
+
   private Q_SLOTS:
-    void initTestCase() { desktopPalette = QApplication::palette(); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        desktopPalette = QApplication::palette();
+    }
 
     void cleanup()
     {
         testing::CloseAllWindows();
         setDark(false);
+        windows::SetNotation({});
     }
 
     // -----------------------------------------------------------------------
@@ -458,17 +474,29 @@ class TestLayout : public QObject
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("preset");
+        const int own = static_cast<int>(working::Preset::Default);
         for (const QString& name : windowNames) {
-            QTest::newRow(qPrintable(name + QLatin1String(", light palette"))) << name << false;
-            QTest::newRow(qPrintable(name + QLatin1String(", dark palette"))) << name << true;
+            QTest::newRow(qPrintable(name + QLatin1String(", light palette")))
+                << name << false << own;
+            QTest::newRow(qPrintable(name + QLatin1String(", dark palette")))
+                << name << true << own;
+            // The other styles' letters, digits, formulas and mirrored rows.
+            if (name == QLatin1String("main"))
+                continue;
+            QTest::newRow(qPrintable(name + QLatin1String(", Mashriq")))
+                << name << false << static_cast<int>(working::Preset::Mashriq);
+            QTest::newRow(qPrintable(name + QLatin1String(", Maghreb")))
+                << name << false << static_cast<int>(working::Preset::Maghreb);
+            QTest::newRow(qPrintable(name + QLatin1String(", Maghreb, dark palette")))
+                << name << true << static_cast<int>(working::Preset::Maghreb);
         }
     }
 
     void readsCleanly()
     {
         QFETCH(QString, window);
-        QFETCH(bool, dark);
-        setDark(dark);
+        setLook();
         Window* w = openWindow(window);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -521,7 +549,7 @@ class TestLayout : public QObject
     {
         QFETCH(QString, window);
         QFETCH(bool, dark);
-        setDark(dark);
+        setLook();
         Window* w = openWindow(window);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -772,8 +800,7 @@ class TestLayout : public QObject
     void focusRingIsSeen()
     {
         QFETCH(QString, window);
-        QFETCH(bool, dark);
-        setDark(dark);
+        setLook();
         Window* w = openWindow(window);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QApplication::setActiveWindow(w);

@@ -8,7 +8,9 @@
 #include "tests/support/typical_solves.h"
 #include "windows/display_settings.h"
 #include "windows/eq_v1_d2.h"
+#include "windows/graph_window.h"
 #include "windows/notation_settings.h"
+#include "windows/practice_window.h"
 #include "windows/settings_dialog.h"
 #include "windows/working_window.h"
 
@@ -57,6 +59,10 @@ Notation Mixed()
 }
 
 const QRegularExpression kLatinDigit(QStringLiteral("[0-9]"));
+// The unknown س, not the letter of a word ("السينات").
+const QRegularExpression kLoneSeen(QStringLiteral("(?<!\\p{L})س(?!\\p{L})"));
+// Any of the letters of unknowns and coefficients so.
+const QRegularExpression kLoneLetter(QStringLiteral("(?<!\\p{L})[سصعأبج](?!\\p{L})"));
 
 } // namespace
 
@@ -257,8 +263,26 @@ class TestNotation : public QObject
         QVERIFY(working);
         working->copy();
         const QString copiedToday = QApplication::clipboard()->text();
+        const auto labels = [window] {
+            QStringList texts;
+            for (QLabel* label : window->findChildren<QLabel*>())
+                texts << label->text();
+            return texts;
+        };
+        const QStringList labelsToday = labels();
+        auto* formula = window->findChild<QLabel*>(QStringLiteral("Image1"));
+        const QImage formulaToday = formula ? formula->pixmap().toImage() : QImage();
 
         SetNotation(notation);
+        // The letters beside the boxes and the digits of the labels.
+        const QString written = labels().join(QLatin1Char('|'));
+        QVERIFY2(written.contains(kLatinDigit) !=
+                     (notation.numbers.digits == working::NumberStyle::Digits::ArabicIndic),
+                 qPrintable(written));
+        QVERIFY2(written.contains(kLoneLetter) != (notation.letters == Notation::Letters::Latin),
+                 qPrintable(written));
+        if (formula)
+            QVERIFY(formula->pixmap().toImage() != formulaToday);
         for (int i = 0; i < today.size(); ++i) {
             const QString shown =
                 window->findChild<QLineEdit*>(QLatin1String(typical.results[std::size_t(i)]))
@@ -275,8 +299,10 @@ class TestNotation : public QObject
         }
         working->copy();
         const QString copied = QApplication::clipboard()->text();
-        QCOMPARE(copied, working::PlainText(working::Lettered(working->working(), notation.letters),
-                                            notation.numbers));
+        QCOMPARE(copied,
+                 working::PlainText(working::Lettered(working->working(), notation.letters),
+                                    notation.numbers,
+                                    notation.direction == Notation::Direction::LeftToRight));
         const QString lines = [&] {
             QString text;
             for (QLabel* label : working->findChildren<QLabel*>())
@@ -290,6 +316,30 @@ class TestNotation : public QObject
         if (notation.letters == Notation::Letters::Latin) {
             QVERIFY2(copied.contains(QLatin1Char('x')), qPrintable(copied));
             QVERIFY(lines.contains(QLatin1Char('x')));
+        }
+        // As a right-to-left editor shows it: an equation of x reads x
+        // first from the left where the mathematics reads left to right, x
+        // last from the left otherwise.
+        if (notation.letters == Notation::Letters::Latin &&
+            !QStandardPaths::findExecutable(QStringLiteral("fribidi")).isEmpty()) {
+            QProcess fribidi;
+            fribidi.start(QStringLiteral("fribidi"),
+                          {QStringLiteral("--rtl"), QStringLiteral("--nopad")});
+            fribidi.write(copied.toUtf8());
+            fribidi.closeWriteChannel();
+            QVERIFY(fribidi.waitForFinished(30000));
+            QString shown = QString::fromUtf8(fribidi.readAllStandardOutput());
+            shown.remove(
+                QRegularExpression(QStringLiteral("[\\x{200E}\\x{200F}\\x{2066}-\\x{2069}]")));
+            const bool leftToRight = notation.direction == Notation::Direction::LeftToRight;
+            QVERIFY2(shown.contains(QRegularExpression(QStringLiteral("(^|[ (])x[₁₂]? = "),
+                                                       QRegularExpression::MultilineOption)) ==
+                         leftToRight,
+                     qPrintable(shown));
+            QVERIFY2(shown.contains(QRegularExpression(QStringLiteral(" = x[₁₂]?($|[ )])"),
+                                                       QRegularExpression::MultilineOption)) !=
+                         leftToRight,
+                     qPrintable(shown));
         }
         // The PDF's words as the copied text's.
         if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
@@ -315,6 +365,98 @@ class TestNotation : public QObject
                      today[i]);
         working->copy();
         QCOMPARE(QApplication::clipboard()->text(), copiedToday);
+        QCOMPARE(labels(), labelsToday);
+        if (formula)
+            QCOMPARE(formula->pixmap().toImage(), formulaToday);
+    }
+
+    void graphAndPracticeFollowTheNotation_data()
+    {
+        QTest::addColumn<Notation>("notation");
+        QTest::newRow("Mashriq") << working::PresetNotation(Preset::Mashriq);
+        QTest::newRow("Maghreb") << working::PresetNotation(Preset::Maghreb);
+        QTest::newRow("a mix") << Mixed();
+    }
+
+    // The graph's picture and lines and the practice window's names and
+    // lines of 2 س² − 7 س + 6 = 0 (roots 2 and 1.5), open before the change:
+    // every number and letter in the notation, and as today after it.
+    void graphAndPracticeFollowTheNotation()
+    {
+        QFETCH(Notation, notation);
+        const bool arabicIndic =
+            notation.numbers.digits == working::NumberStyle::Digits::ArabicIndic;
+        const bool latin = notation.letters == Notation::Letters::Latin;
+
+        auto* window = OpenWindow<Eq_V1_D2>(Show::Modeless);
+        QVERIFY(window);
+        for (const auto& [box, text] : {std::pair{"Text1", "2"}, {"Text2", "-7"}, {"Text3", "6"}})
+            testing::TypeText(window->findChild<QLineEdit*>(QLatin1String(box)),
+                              QString::fromLatin1(text));
+        window->Command5_Click();
+        GraphWindow* graph = OpenGraph(window);
+        QVERIFY(graph);
+        window->Command6_Click();
+        PracticeWindow* practice = OpenPractice(window);
+        QVERIFY(practice);
+        practice->answerBoxes()[0]->setText(QStringLiteral("2"));
+        practice->answerBoxes()[1]->setText(QStringLiteral("1.5"));
+        practice->check();
+        practice->showAll();
+
+        struct Seen {
+            QString ticks, axes, marks, curves, graphLines, copied, names, practiceLines;
+        };
+        const auto look = [&] {
+            Seen seen;
+            for (const auto& label : graph->findChild<GraphView*>()->picture().labels()) {
+                using Kind = typeset::GraphPicture::Label::Kind;
+                QString& into = label.kind == Kind::Tick       ? seen.ticks
+                                : label.kind == Kind::AxisName ? seen.axes
+                                : label.kind == Kind::Mark     ? seen.marks
+                                                               : seen.curves;
+                into += label.text + QLatin1Char('|');
+            }
+            for (QLabel* line : graph->findChildren<QLabel*>())
+                seen.graphLines += line->text() + QLatin1Char('\n');
+            graph->copy();
+            seen.copied = QApplication::clipboard()->text();
+            for (QLineEdit* box : practice->answerBoxes())
+                seen.names += box->accessibleName() + QLatin1Char('|');
+            for (QLabel* label : practice->findChildren<QLabel*>())
+                seen.practiceLines += label->text() + QLatin1Char('\n');
+            return seen;
+        };
+        const Seen today = look();
+        QVERIFY2(today.ticks.contains(QLatin1Char('2')), qPrintable(today.ticks));
+        QCOMPARE(today.axes, QStringLiteral("س|ص|"));
+
+        SetNotation(notation);
+        const Seen seen = look();
+        QCOMPARE(seen.axes, latin ? QStringLiteral("x|y|") : QStringLiteral("س|ص|"));
+        QCOMPARE(seen.names, latin ? QStringLiteral("إجابة x₁|إجابة x₂|")
+                                   : QStringLiteral("إجابة س₁|إجابة س₂|"));
+        QVERIFY2(
+            seen.practiceLines.contains(latin ? QStringLiteral("x₁ =") : QStringLiteral("س₁ =")),
+            qPrintable(seen.practiceLines));
+        for (const QString& text : {seen.ticks, seen.marks, seen.curves, seen.graphLines,
+                                    seen.copied, seen.practiceLines})
+            QVERIFY2(text.contains(kLatinDigit) != arabicIndic, qPrintable(text));
+        for (const QString& text : {seen.curves, seen.graphLines, seen.copied, seen.practiceLines})
+            QVERIFY2(text.contains(kLoneSeen) != latin, qPrintable(text));
+        // 1.5 with the notation's mark, beside its point and in the lines.
+        const QString oneAndAHalf =
+            working::NumberText(numbers::Rational::FromDecimal(false, "15", -1), notation.numbers);
+        for (const QString& text : {seen.marks, seen.copied, seen.practiceLines})
+            QVERIFY2(text.contains(oneAndAHalf), qPrintable(text));
+
+        SetNotation({});
+        const Seen back = look();
+        QCOMPARE(back.ticks, today.ticks);
+        QCOMPARE(back.curves, today.curves);
+        QCOMPARE(back.copied, today.copied);
+        QCOMPARE(back.names, today.names);
+        QCOMPARE(back.practiceLines, today.practiceLines);
     }
 
     // -----------------------------------------------------------------------
@@ -380,6 +522,8 @@ class TestNotation : public QObject
                                              QStringLiteral("أرقام 123 و س ص ع"),
                                              QStringLiteral("المغرب العربي: 123 و x y z")}));
                 QVERIFY(dialog->findChildren<QRadioButton*>()[1]->isChecked());
+                QVERIFY(dialog->findChild<QComboBox*>(QStringLiteral("direction"))
+                            ->isVisibleTo(dialog));
                 QVERIFY(chosen);
                 chosen->click();
                 QCOMPARE(PresetOf(dialog->notation()).has_value(), true);

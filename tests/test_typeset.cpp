@@ -537,6 +537,82 @@ class TestTypeset : public QObject
         QVERIFY(layout.height() >= layout.box().ascent);
     }
 
+    void mathematicsReadsLeftToRight_data()
+    {
+        QTest::addColumn<Math>("math");
+        QTest::addColumn<QStringList>("fromTheLeft");
+        QTest::newRow("row") << Math::Row({V("1"), S("+"), S("س"), S("="), V("-2.5")})
+                             << QStringList{"1", "+", "س", "=", "−", "2.5"};
+        QTest::newRow("power") << Math::Power(S("x"), S("2")) << QStringList{"x", "2"};
+        QTest::newRow("subscript") << Math::Subscript(S("x"), S("1")) << QStringList{"x", "1"};
+        QTest::newRow("power of ten") << Math::Power(V("10"), V("20")) << QStringList{"10", "20"};
+        QTest::newRow("negative a × 10ⁿ")
+            << Math::Value(Q("-2.5e40")) << QStringList{"−", "2.5", "×", "10", "40"};
+        QTest::newRow("parentheses")
+            << Math::Parentheses(V("-2.5")) << QStringList{"(", "−", "2.5", ")"};
+        QTest::newRow("root") << Math::Root(V("10")) << QStringList{"10"};
+    }
+
+    // Mirrored, a box laid out to be read left to right reads so: a row's
+    // first item at the left, an index at the right of its base, a power of
+    // ten as before, a sign at the left of its number, the parentheses
+    // facing their inside, the radical's hook at the left; every run set
+    // left to right.
+    void mathematicsReadsLeftToRight()
+    {
+        QFETCH(Math, math);
+        QFETCH(QStringList, fromTheLeft);
+        const Box box = typeset::Mirrored(
+            typeset::Layout(math, typeset::Metrics(WorkingFont(), &Device(), {}, 1, true)));
+        auto runs = RunsOf(box);
+        std::stable_sort(runs.begin(), runs.end(), [](const Glyphs& a, const Glyphs& b) {
+            return a.rect().left() < b.rect().left();
+        });
+        QStringList texts;
+        for (const Glyphs& run : runs) {
+            texts << run.text;
+            QCOMPARE(run.direction, Qt::LeftToRight);
+            QVERIFY2(run.rect().left() >= -kSlack && run.rect().right() <= box.width + kSlack,
+                     qPrintable(run.text));
+        }
+        for (std::size_t i = 1; i < runs.size(); ++i)
+            QVERIFY2(runs[i].rect().left() >= runs[i - 1].rect().right() - kSlack,
+                     qPrintable(runs[i - 1].text + " overlaps " + runs[i].text));
+        QCOMPARE(texts, fromTheLeft);
+        if (math.kind() == Math::Kind::Power || math.kind() == Math::Kind::Subscript) {
+            const bool raised = math.kind() == Math::Kind::Power;
+            QCOMPARE(runs.back().origin.y() < runs.front().origin.y(), raised);
+        }
+        if (math.kind() == Math::Kind::Root) {
+            const QRectF sign = StrokesOf(box).at(0).points.boundingRect();
+            const QRectF radicand = runs.front().rect();
+            QVERIFY(sign.left() < radicand.left());
+            QVERIFY(sign.right() >= radicand.right());
+        }
+    }
+
+    // Left to right, a line's sentences still read from the right; its
+    // mathematics, with the signs between its pieces, from the left.
+    void lineWithMathematicsLeftToRight()
+    {
+        Line line{Line::Style::Step, {}};
+        line << "نقسم الطرفين على" << V("4") << "،" << Math::Row({S("x"), S("="), V("2")}) << "أي"
+             << Math::Row({S("y"), S("="), V("3")});
+        typeset::WorkingStyle style{WorkingFont(), Qt::black, Qt::red, Qt::blue, Qt::green, {}};
+        style.mathLeftToRight = true;
+        const typeset::LineLayout layout(line, style, &Device());
+        const auto runs = RunsOf(layout.box());
+        const auto left = [&runs](const char* text) { return Run(runs, text).rect().left(); };
+        QVERIFY(qAbs(Run(runs, "نقسم الطرفين على").rect().right() - layout.width()) < kSlack);
+        QVERIFY(left("4") < left("،"));
+        QVERIFY(left("،") < left("x"));
+        QVERIFY(left("x") < left("="));
+        QVERIFY(left("=") < left("2"));
+        QVERIFY(left("2") < left("نقسم الطرفين على"));
+        QVERIFY(left("أي") < left("4"));
+        QVERIFY(left("y") < left("3") && left("3") < left("أي"));
+    }
+
     // The numbers are written in the working's style when they are laid out,
     // a fraction's sign too, and so are the digits of a name (م2).
     void numbersInTheWorkingsStyle()

@@ -696,6 +696,47 @@ class TestWorking : public QObject
         }
 #endif
     }
+
+    void mathReadsLeftToRight_data()
+    {
+        readsAsDrawn_data();
+    }
+
+    // Where the mathematics reads left to right, each of its pieces shows
+    // as it is written, in its order, inside the right-to-left line. (The
+    // Arabic letters of names such as م1 read right to left in any line:
+    // they are left out of the comparison.)
+    void mathReadsLeftToRight()
+    {
+#ifndef TALMRAZ_WITH_FRIBIDI
+        QSKIP("built without GNU FriBidi");
+#else
+        QFETCH(QString, kind);
+        QFETCH(QStringList, numbers);
+        static const QRegularExpression marksAndArabic(
+            QStringLiteral("[\\x{200E}\\x{200F}\\x{2066}-\\x{2069}\\x{0621}-\\x{064A}"
+                           "\\x{FB50}-\\x{FDFF}\\x{FE70}-\\x{FEFF}]"));
+        const Working lettered =
+            working::Lettered(Explained(kind, numbers), working::Notation::Letters::Latin);
+        for (const Line& line : lettered.lines) {
+            const QString text = working::PlainText(line, {}, true);
+            QVERIFY2(text.startsWith(kRtlMark), qPrintable(text));
+            QString visual;
+            for (const QString& row : text.split('\n'))
+                visual += Visual(row) + '\n';
+            visual.remove(marksAndArabic);
+            for (const Line::Piece& piece : line.pieces) {
+                const auto* math = std::get_if<working::Math>(&piece);
+                if (!math)
+                    continue;
+                for (QString row : working::PlainText(*math).split('\n')) {
+                    row.remove(marksAndArabic);
+                    QVERIFY2(visual.contains(row), qPrintable(row + "\n" + visual));
+                }
+            }
+        }
+#endif
+    }
 };
 
 QTEST_APPLESS_MAIN(TestWorking)

@@ -15,6 +15,7 @@
 #include "solvers/first_degree.h"
 #include "solvers/quadratic.h"
 #include "tests/support/gui_test.h"
+#include "windows/notation_settings.h"
 #include "windows/worksheet_dialog.h"
 
 #include <QCheckBox>
@@ -25,7 +26,9 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +41,8 @@
 #include <vector>
 
 using namespace platform;
+
+Q_DECLARE_METATYPE(working::Preset)
 using numbers::Rational;
 using numbers::Surd;
 
@@ -139,8 +144,7 @@ const QRegularExpression kLabel(QStringLiteral("^\\((\\d+)\\)$"));
 // A negative number's sign is drawn at the right of its digits, where a
 // right-to-left row starts; the reader keeps a run of digits and sign in
 // the order drawn, "7−" for −7.
-const QRegularExpression kToken(
-    QStringLiteral("^(−?\\d+(\\.\\d+)?−?|[+−=≈<>Δ]|[سصع])$"));
+const QRegularExpression kToken(QStringLiteral("^(−?\\d+(\\.\\d+)?−?|[+−=≈<>Δ]|[سصع])$"));
 
 // The items of a sheet, in the order of their numbers. An item's words lie
 // to the left of its number, in its column: the column of the nearest
@@ -423,6 +427,7 @@ class TestWorksheetSheets : public QObject
   private Q_SLOTS:
     void initTestCase()
     {
+        QStandardPaths::setTestModeEnabled(true);
         QVERIFY(folder.isValid());
         QVERIFY(home.isValid());
         qputenv("HOME", QFile::encodeName(home.path()));
@@ -434,7 +439,8 @@ class TestWorksheetSheets : public QObject
     {
         const QString test = QString::fromLatin1(QTest::currentTestFunction());
         if (test == QLatin1String("sheetsReadBack") ||
-            test == QLatin1String("theSheetNumberDecides"))
+            test == QLatin1String("theSheetNumberDecides") ||
+            test == QLatin1String("dialogWritesInTheNotation"))
             QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
                      "reading the sheets back needs pdftotext (Debian poppler-utils)");
     }
@@ -838,6 +844,61 @@ class TestWorksheetSheets : public QObject
         }
         for (const QString& name : QDir(home.path()).entryList(QDir::Files))
             QFile::remove(home.filePath(name));
+    }
+
+    void dialogWritesInTheNotation_data()
+    {
+        QTest::addColumn<working::Preset>("preset");
+        QTest::newRow("Mashriq") << working::Preset::Mashriq;
+        QTest::newRow("Maghreb") << working::Preset::Maghreb;
+    }
+
+    // The dialog's sheets in the notation chosen: every digit of the
+    // questions and of the worked key (the sheet's number, the items'
+    // numbers, the mathematics) in its digits, its letters for the unknowns
+    // and the coefficients.
+    void dialogWritesInTheNotation()
+    {
+        QFETCH(working::Preset, preset);
+        const working::Notation notation = working::PresetNotation(preset);
+        windows::SetNotation(notation);
+        const auto restore = qScopeGuard([] { windows::SetNotation({}); });
+        auto* menu = OpenWindow<shell::main>(Show::Modeless);
+        windows::WorksheetDialog dialog(menu);
+        for (int kind = 0; kind < 4; ++kind) {
+            dialog.kinds[std::size_t(kind)]->setChecked(true);
+            dialog.counts[std::size_t(kind)]->setText(QStringLiteral("2"));
+        }
+        dialog.answers[1]->setChecked(true); // fractions too
+        dialog.number->setText(QStringLiteral("27"));
+        dialog.keyWorked->setChecked(true);
+        dialog.show();
+        bool created = false;
+        testing::HandleModals([&] { created = dialog.create(); },
+                              [&](QWidget* modal) {
+                                  auto* files = qobject_cast<QFileDialog*>(modal);
+                                  QVERIFY(files);
+                                  files->selectFile(QStringLiteral("styled"));
+                                  QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+                              });
+        QVERIFY(created);
+        const QRegularExpression latinDigit(QStringLiteral("[0-9]"));
+        const QRegularExpression loneLetter(QStringLiteral("(?<!\\p{L})[سصعأبج](?!\\p{L})"));
+        for (const QString& name :
+             {QStringLiteral("styled-أسئلة.pdf"), QStringLiteral("styled-حل.pdf")}) {
+            const QString words = PdfToText({home.filePath(name), QStringLiteral("-")});
+            QFile::remove(home.filePath(name));
+            QVERIFY2(words.contains(working::StyledDigits(QStringLiteral("27"), notation.numbers)),
+                     qPrintable(words));
+            if (preset == working::Preset::Mashriq) {
+                QVERIFY2(!words.contains(latinDigit), qPrintable(words));
+                QVERIFY2(words.contains(QStringLiteral("س")), qPrintable(words));
+            } else {
+                QVERIFY2(!words.contains(loneLetter), qPrintable(words));
+                QVERIFY2(words.contains(QLatin1Char('x')) && words.contains(QLatin1Char('z')),
+                         qPrintable(words));
+            }
+        }
     }
 };
 

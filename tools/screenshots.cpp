@@ -232,8 +232,10 @@ void renderAll()
         quadratic, [quadraticIn] { quadraticIn(2); }, QStringLiteral("Eq_V1_D2-steps-square"));
     quadraticIn(0);
     OpenWorking(quadratic)->close();
-    // The window and its working in each notation but the program's own.
+    // The window, its working, graph and practice in each notation, the
+    // program's own beside the others for comparison.
     for (const auto& [preset, name] : {std::pair{working::Preset::Mashriq, "mashriq"},
+                                       std::pair{working::Preset::Default, "default"},
                                        std::pair{working::Preset::Maghreb, "maghreb"}}) {
         SetNotation(working::PresetNotation(preset));
         quadratic->Command1_Click();
@@ -241,6 +243,13 @@ void renderAll()
         saveSteps(
             quadratic, [quadratic] { quadratic->Command4_Click(); },
             QStringLiteral("Eq_V1_D2-steps-%1").arg(QLatin1String(name)));
+        saveGraph(
+            quadratic, [quadratic] { quadratic->Command5_Click(); },
+            QStringLiteral("Eq_V1_D2-graph-%1").arg(QLatin1String(name)));
+        savePractice(
+            quadratic, [quadratic] { quadratic->Command6_Click(); },
+            {QStringLiteral("(2 + √10)/2"), QStringLiteral("1 + √2")}, 1,
+            QStringLiteral("Eq_V1_D2-practice-%1").arg(QLatin1String(name)));
     }
     SetNotation({});
     savePractice(

@@ -112,9 +112,9 @@ Rational NearestMultiple(const Rational& x, const Rational& unit)
 
 // The graph's number text: every number the picture writes comes through
 // here, from an exact value.
-QString NumberText(const Rational& value)
+QString TickText(const Rational& value, const working::NumberStyle& numbers)
 {
-    return PlainText(Math::Value(value));
+    return PlainText(Math::Value(value), numbers);
 }
 
 QString Visible(QString text)
@@ -425,11 +425,12 @@ Coordinates PointAt(const View& view, QSizeF size, QPointF pixel)
             at(view.y, view.y.high - pixel.y() * perY, perY)};
 }
 
-QString PointText(const View& view, QSizeF size, QPointF pixel)
+QString PointText(const View& view, QSizeF size, QPointF pixel, const working::NumberStyle& numbers)
 {
     const Coordinates c = PointAt(view, size, pixel);
-    return PlainText(Math::Parentheses(
-        Math::Row({Math::Value(c.x), Math::Symbol(QStringLiteral("،")), Math::Value(c.y)})));
+    return PlainText(Math::Parentheses(Math::Row(
+                         {Math::Value(c.x), Math::Symbol(QStringLiteral("،")), Math::Value(c.y)})),
+                     numbers);
 }
 
 // ---------------------------------------------------------------------------
@@ -467,6 +468,7 @@ QSizeF GraphPicture::textSize(const QString& text, Qt::LayoutDirection) const
 void GraphPicture::layoutTicks()
 {
     const View& v = framing_.view;
+    const working::NumberStyle& numbers = style_.notation.numbers;
     const double W = size_.width(), H = size_.height();
 
     // Where the axes stand: through the origin when it is in view, else
@@ -506,7 +508,7 @@ void GraphPicture::layoutTicks()
                     const Rational value = base + Rational(static_cast<long>(i)) * step;
                     const double at =
                         (baseOffset + static_cast<double>(i) * stepUnits - r.low) * perUnit;
-                    const QString text = NumberText(value);
+                    const QString text = TickText(value, numbers);
                     widest = std::max(widest, fm.horizontalAdvance(Visible(text)));
                     // The origin's 0 is written once, at the origin.
                     const bool origin = value.isZero() && xAxisAt_ && yAxisAt_;
@@ -562,16 +564,18 @@ void GraphPicture::layoutTicks()
 
     // The origin's 0, once, below and to the left of it.
     if (xAxisAt_ && yAxisAt_) {
-        const QSizeF s = textSize(QStringLiteral("0"), Qt::LeftToRight);
+        const QSizeF s = textSize(TickText(0, numbers), Qt::LeftToRight);
         labels_.push_back(
-            {Label::Kind::Tick, -1, NumberText(0),
+            {Label::Kind::Tick, -1, TickText(0, numbers),
              QRectF(yAxisColumn_ - 4 - s.width(), xAxisRow_ + 3, s.width(), s.height()),
              Qt::LeftToRight});
     }
     // The letters of the axes at their arrows.
     const QFont letters = style_.font;
     const QFontMetricsF lm(letters, device_);
-    const QString x = QStringLiteral("س"), y = QStringLiteral("ص");
+    const working::Notation::Letters written = style_.notation.letters;
+    const QString x = working::LetterText(QStringLiteral("س"), Math::Role::Unknown, written);
+    const QString y = working::LetterText(QStringLiteral("ص"), Math::Role::Unknown, written);
     const QSizeF sx(lm.horizontalAdvance(x) + 2, lm.height());
     const QSizeF sy(lm.horizontalAdvance(y) + 2, lm.height());
     const double xTop =
@@ -585,12 +589,13 @@ void GraphPicture::layoutTicks()
     // A number under a letter of an axis or the origin's 0 gives way.
     std::vector<Label> kept;
     for (const Label& l : labels_) {
-        const bool hidden = l.kind == Label::Kind::Tick && l.text != NumberText(0) &&
-                            std::any_of(labels_.begin(), labels_.end(), [&](const Label& o) {
-                                return (o.kind == Label::Kind::AxisName ||
-                                        (o.kind == Label::Kind::Tick && o.text == NumberText(0))) &&
-                                       &o != &l && o.rect.adjusted(-2, -2, 2, 2).intersects(l.rect);
-                            });
+        const bool hidden =
+            l.kind == Label::Kind::Tick && l.text != TickText(0, numbers) &&
+            std::any_of(labels_.begin(), labels_.end(), [&](const Label& o) {
+                return (o.kind == Label::Kind::AxisName ||
+                        (o.kind == Label::Kind::Tick && o.text == TickText(0, numbers))) &&
+                       &o != &l && o.rect.adjusted(-2, -2, 2, 2).intersects(l.rect);
+            });
         if (!hidden)
             kept.push_back(l);
     }
@@ -714,6 +719,12 @@ void GraphPicture::layoutCurves()
 void GraphPicture::layoutLabels()
 {
     const QRectF plot(QPointF(0, 0), size_);
+    // The equations and points read in the notation's direction.
+    const bool leftToRight = style_.notation.direction == working::Notation::Direction::LeftToRight;
+    const Qt::LayoutDirection reading = leftToRight ? Qt::LeftToRight : Qt::RightToLeft;
+    const auto readable = [leftToRight](QString text) {
+        return leftToRight ? text.replace(QChar(0x200F), QChar(0x200E)) : text;
+    };
     std::vector<Chunk> chunks;
     for (const auto& pieces : curves_) {
         for (const QPolygonF& piece : pieces) {
@@ -800,8 +811,8 @@ void GraphPicture::layoutLabels()
         if (!marks_[i])
             continue;
         const QPointF p = *marks_[i];
-        const QString text = working::PointText(graph_.marks[i]);
-        const QSizeF s = textSize(text, Qt::RightToLeft);
+        const QString text = readable(working::PointText(graph_.marks[i], style_.notation.numbers));
+        const QSizeF s = textSize(text, reading);
         std::vector<QRectF> candidates;
         for (double d : {6.0, 14.0, 28.0, 48.0}) {
             const double w = s.width(), h = s.height();
@@ -813,13 +824,15 @@ void GraphPicture::layoutLabels()
                 candidates.emplace_back(corner, s);
         }
         const QRectF chosen = place(candidates, 8);
-        labels_.push_back({Label::Kind::Mark, static_cast<int>(i), text, chosen, Qt::RightToLeft});
+        labels_.push_back({Label::Kind::Mark, static_cast<int>(i), text, chosen, reading});
     }
 
     // Each curve's equation beside it, somewhere along its visible part.
     for (std::size_t i = 0; i < curves_.size(); ++i) {
-        const QString text = PlainText(graph_.curves[i].equation);
-        const QSizeF s = textSize(text, Qt::RightToLeft);
+        const QString text = readable(
+            PlainText(working::Lettered(graph_.curves[i].equation, style_.notation.letters),
+                      style_.notation.numbers));
+        const QSizeF s = textSize(text, reading);
         std::vector<QRectF> candidates;
         for (const QPolygonF& piece : curves_[i]) {
             if (piece.size() < 2)
@@ -850,21 +863,24 @@ void GraphPicture::layoutLabels()
         if (candidates.empty())
             continue;
         labels_.push_back(
-            {Label::Kind::Curve, static_cast<int>(i), text, place(candidates), Qt::RightToLeft});
+            {Label::Kind::Curve, static_cast<int>(i), text, place(candidates), reading});
     }
 
     // The axis of symmetry's equation near its top.
     if (symmetryColumn_) {
-        const QString text = PlainText(
-            Math::Row({Math::Symbol(QStringLiteral("س")), Math::Symbol(QStringLiteral("=")),
-                       Math::Value(*graph_.symmetryAxis)}));
-        const QSizeF s = textSize(text, Qt::RightToLeft);
+        const QString text = readable(PlainText(
+            working::Lettered(
+                Math::Row({Math::Symbol(QStringLiteral("س"), Math::Role::Unknown),
+                           Math::Symbol(QStringLiteral("=")), Math::Value(*graph_.symmetryAxis)}),
+                style_.notation.letters),
+            style_.notation.numbers));
+        const QSizeF s = textSize(text, reading);
         std::vector<QRectF> candidates;
         for (double y : {6.0, 30.0, size_.height() - s.height() - 6, size_.height() / 2}) {
             candidates.emplace_back(QPointF(*symmetryColumn_ + 6, y), s);
             candidates.emplace_back(QPointF(*symmetryColumn_ - 6 - s.width(), y), s);
         }
-        labels_.push_back({Label::Kind::Symmetry, -1, text, place(candidates), Qt::RightToLeft});
+        labels_.push_back({Label::Kind::Symmetry, -1, text, place(candidates), reading});
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "numbers/exact.h"
 #include "working/graph.h"
+#include "working/notation.h"
 
 #include <QColor>
 #include <QFont>
@@ -39,6 +40,8 @@ struct GraphStyle {
     QColor curves[2]; // the first and the second curve
     QColor symmetry;  // a parabola's axis of symmetry
     QColor marks;     // the marked points
+    // The digits, the decimal mark and the letters of every label.
+    working::Notation notation;
 };
 
 // What one axis shows: from anchor + low to anchor + high.
@@ -84,7 +87,8 @@ struct Coordinates {
 };
 Coordinates PointAt(const View& view, QSizeF size, QPointF pixel);
 // "(x ، y)" of the point under `pixel`, in the graph's number text.
-QString PointText(const View& view, QSizeF size, QPointF pixel);
+QString PointText(const View& view, QSizeF size, QPointF pixel,
+                  const working::NumberStyle& numbers = {});
 
 // A laid-out picture of a graph in a view, on a plot of a given size: what
 // is drawn where. Built once per view and size, painted as often as needed.

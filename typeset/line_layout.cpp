@@ -53,6 +53,8 @@ struct Atom {
     int sentence = -1;
     qsizetype start = 0;
     qsizetype end = 0;
+    // A part of a piece of mathematics: the piece's number in the line.
+    int math = -1;
 };
 
 bool IsSymbol(const Math& m, std::initializer_list<const char*> texts)
@@ -85,8 +87,9 @@ void Flatten(const Math& m, std::vector<const Math*>& into)
 class Atoms
 {
   public:
-    Atoms(const QFont& font, const QPaintDevice* device, const working::NumberStyle& numbers)
-        : font_(font), metrics_(font, device), math_(font, device, numbers),
+    Atoms(const QFont& font, const QPaintDevice* device, const working::NumberStyle& numbers,
+          bool mathLeftToRight)
+        : font_(font), metrics_(font, device), math_(font, device, numbers, 1, mathLeftToRight),
           space_(metrics_.horizontalAdvance(QLatin1Char(' ')))
     {
     }
@@ -111,10 +114,17 @@ class Atoms
     {
         std::vector<Atom> atoms;
         bool afterClause = false;
+        // Pieces of mathematics with no words between them (only signs
+        // such as "،") read as one.
+        int mathRun = 0;
         for (const Line::Piece& piece : line.pieces) {
             const bool first = atoms.empty();
             if (const auto* text = std::get_if<QString>(&piece)) {
                 const bool punctuation = working::StartsWithPunctuation(*text);
+                const bool words =
+                    std::any_of(text->begin(), text->end(), [](QChar c) { return c.isLetter(); });
+                if (words)
+                    ++mathRun;
                 const int sentence = static_cast<int>(sentences.size());
                 sentences.push_back(*text);
                 bool firstWord = true;
@@ -126,8 +136,9 @@ class Atoms
                     qsizetype end = at;
                     while (end < text->size() && !text->at(end).isSpace())
                         ++end;
-                    Atom atom = words(text->mid(at, end - at));
+                    Atom atom = this->words(text->mid(at, end - at));
                     atom.sentence = sentence;
+                    atom.math = words ? -1 : mathRun;
                     atom.start = at;
                     atom.end = end;
                     if (firstWord) {
@@ -152,6 +163,9 @@ class Atoms
             for (std::size_t i = 0; i < items.size(); ++i) {
                 Atom atom;
                 atom.box = Layout(*items[i], math_);
+                if (math_.leftToRight())
+                    atom.box = Mirrored(atom.box);
+                atom.math = mathRun;
                 atom.relation = IsRelation(*items[i]);
                 if (i == 0) {
                     atom.space = first ? 0 : space_;
@@ -230,7 +244,8 @@ LineLayout::LineLayout(const Line& line, const WorkingStyle& style, const QPaint
                        qreal width)
     : ink_(style.ink(line.style)), check_(style.check)
 {
-    const Atoms atoms(StyledFont(style.font, line.style), device, style.numbers);
+    const Atoms atoms(StyledFont(style.font, line.style), device, style.numbers,
+                      style.mathLeftToRight);
     std::vector<QString> sentences;
     std::deque<Atom> queue;
     qreal rest = 0;
@@ -306,6 +321,7 @@ LineLayout::LineLayout(const Line& line, const WorkingStyle& style, const QPaint
                 merged.space = run.space;
                 merged.breakBefore = run.breakBefore;
                 merged.sentence = run.sentence;
+                merged.math = run.math;
                 merged.start = run.start;
                 merged.end = a.end;
                 run = std::move(merged);
@@ -334,13 +350,31 @@ LineLayout::LineLayout(const Line& line, const WorkingStyle& style, const QPaint
         else
             baseline += atoms.rowGap() + ascent;
         qreal right = box_.width - (r ? indent : 0);
+        std::vector<qreal> lefts;
         for (std::size_t i = 0; i < rows[r].size(); ++i) {
             const Atom& a = rows[r][i];
             if (i)
                 right -= a.space;
-            box_.add(a.box, {right - a.box.width, baseline});
+            lefts.push_back(right - a.box.width);
             right -= a.box.width;
         }
+        // The parts of a piece of mathematics that reads left to right: its
+        // first part at the left of the room the piece takes on the row.
+        if (style.mathLeftToRight) {
+            for (std::size_t i = 0; i < rows[r].size();) {
+                std::size_t j = i + 1;
+                while (rows[r][i].math >= 0 && j < rows[r].size() &&
+                       rows[r][j].math == rows[r][i].math)
+                    ++j;
+                const qreal spanLeft = lefts[j - 1];
+                const qreal spanRight = lefts[i] + rows[r][i].box.width;
+                for (std::size_t k = i; k < j; ++k)
+                    lefts[k] = spanLeft + spanRight - lefts[k] - rows[r][k].box.width;
+                i = j;
+            }
+        }
+        for (std::size_t i = 0; i < rows[r].size(); ++i)
+            box_.add(rows[r][i].box, {lefts[i], baseline});
         box_.descent = baseline + descent;
         baseline += descent;
     }

@@ -35,6 +35,9 @@ struct WorkingStyle {
     QColor aside;   // what lies outside the real numbers
     QColor check;   // the tick of a check that holds
     working::NumberStyle numbers;
+    // The pieces of mathematics read left to right; the sentences around
+    // them stay right to left, and so does the order of the pieces.
+    bool mathLeftToRight = false;
 
     QColor ink(working::Line::Style style) const;
 };

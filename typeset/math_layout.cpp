@@ -155,7 +155,7 @@ Box LayoutScript(const Math& m, const Metrics& at)
     box.width = base.width + index.width + gap;
     box.ascent = std::max(base.ascent, shift + index.ascent);
     box.descent = std::max(base.descent, index.descent - shift);
-    if (ofNumber) {
+    if (ofNumber && !at.leftToRight()) {
         box.add(base, {0, 0});
         box.add(index, {base.width + gap, -shift});
     } else {
@@ -273,9 +273,9 @@ QFont Scaled(QFont font, qreal scale)
 } // namespace
 
 Metrics::Metrics(const QFont& font, const QPaintDevice* device, const working::NumberStyle& numbers,
-                 qreal scale)
-    : base_(font), device_(device), numbers_(numbers), scale_(scale), font_(Scaled(font, scale)),
-      metrics_(font_, device), em_(metrics_.height() * kEm),
+                 qreal scale, bool leftToRight)
+    : base_(font), device_(device), numbers_(numbers), scale_(scale), leftToRight_(leftToRight),
+      font_(Scaled(font, scale)), metrics_(font_, device), em_(metrics_.height() * kEm),
       line_(std::max(1.0, metrics_.lineWidth())), axis_(metrics_.strikeOutPos())
 {
 }
@@ -344,6 +344,26 @@ Box Layout(const Math& m, const Metrics& at)
         return LayoutGrid(m, at);
     }
     return {};
+}
+
+Box Mirrored(const Box& box)
+{
+    Box mirrored{box.width, box.ascent, box.descent, {}};
+    for (auto part : box.parts) {
+        if (auto* glyphs = std::get_if<Glyphs>(&part)) {
+            glyphs->origin.setX(box.width - glyphs->origin.x() - glyphs->width);
+            glyphs->direction = Qt::LeftToRight;
+            if (glyphs->text == QLatin1String("("))
+                glyphs->text = QStringLiteral(")");
+            else if (glyphs->text == QLatin1String(")"))
+                glyphs->text = QStringLiteral("(");
+        } else {
+            for (QPointF& point : std::get<Stroke>(part).points)
+                point.setX(box.width - point.x());
+        }
+        mirrored.parts.push_back(std::move(part));
+    }
+    return mirrored;
 }
 
 void Paint(QPainter& painter, const Box& box, QPointF origin, const QColor& ink,

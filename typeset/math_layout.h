@@ -1,12 +1,11 @@
 // Mathematics laid out once, then painted. Layout() turns a piece of a
 // working into a Box of positioned glyph runs and strokes; Paint() walks the
-// box. The layout reads right to left, as the windows' equations do: a row
-// places its first item at the right, a fraction stacks its parts over a
-// bar, a radical opens to the left as in the quadratic window's formula, and
-// a raised or lowered index stands at the left of its base, except that a
-// power of a number reads left to right with it ("10²⁰"). A number's digits
-// are set left to right, and a negative number reads sign first: its minus
-// stands at the right of its digits, as the minus of "−ب" does.
+// box. The layout reads right to left (Mirrored turns it left to right), as the windows' equations
+// do: a row places its first item at the right, a fraction stacks its parts over a bar, a radical
+// opens to the left as in the quadratic window's formula, and a raised or lowered index stands at
+// the left of its base, except that a power of a number reads left to right with it ("10²⁰"). A
+// number's digits are set left to right, and a negative number reads sign first: its minus stands
+// at the right of its digits, as the minus of "−ب" does.
 #pragma once
 
 #include "working/number_style.h"
@@ -76,12 +75,15 @@ class Metrics
 {
   public:
     Metrics(const QFont& font, const QPaintDevice* device, const working::NumberStyle& numbers = {},
-            qreal scale = 1);
+            qreal scale = 1, bool leftToRight = false);
 
     // The same line's font at another scale of it.
-    Metrics at(qreal scale) const { return {base_, device_, numbers_, scale}; }
+    Metrics at(qreal scale) const { return {base_, device_, numbers_, scale, leftToRight_}; }
 
     const working::NumberStyle& numbers() const { return numbers_; }
+    // Laid out to be Mirrored: what keeps its order in both directions (a
+    // number's power, "10²⁰") is set the other way round here.
+    bool leftToRight() const { return leftToRight_; }
     qreal scale() const { return scale_; }
     const QFont& font() const { return font_; }
     const QFontMetricsF& metrics() const { return metrics_; }
@@ -97,6 +99,7 @@ class Metrics
     const QPaintDevice* device_;
     working::NumberStyle numbers_;
     qreal scale_;
+    bool leftToRight_;
     QFont font_;
     QFontMetricsF metrics_;
     qreal em_;
@@ -108,6 +111,13 @@ class Metrics
 Box LayoutText(const QString& text, const Metrics& at, Qt::LayoutDirection direction);
 
 Box Layout(const working::Math& math, const Metrics& at);
+
+// The box read left to right: every part at its mirror image's place, the
+// radical opening to the right, an index at the right of its base, a row's
+// first item at the left; its runs of text set left to right, and a
+// parenthesis turned to face its inside again. A box laid out with
+// Metrics::leftToRight() comes out as mathematics is written left to right.
+Box Mirrored(const Box& box);
 
 // The space between the items of a row.
 qreal RowGap(const Metrics& at);

@@ -140,11 +140,11 @@ LaidItem SheetWriter::layItem(const SheetItem& item, int number) const
 {
     QFont bold = style_.font;
     bold.setBold(true);
-    LaidItem laid{
-        LayoutText(ItemLabel(number), Metrics(bold, device_, style_.numbers), Qt::LeftToRight),
-        {},
-        0,
-        item.room * lineHeight_};
+    LaidItem laid{LayoutText(working::StyledDigits(ItemLabel(number), style_.numbers),
+                             Metrics(bold, device_, style_.numbers), Qt::LeftToRight),
+                  {},
+                  0,
+                  item.room * lineHeight_};
     const qreal indent = laid.label.width + lineHeight_ * kLabelGap;
     for (const Line& line : item.lines) {
         laid.lines.emplace_back(layoutOf(line));

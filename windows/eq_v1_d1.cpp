@@ -6,6 +6,7 @@
 #include "solvers/graph.h"
 #include "solvers/messages.h"
 #include "windows/graph_window.h"
+#include "windows/notation_look.h"
 #include "windows/notation_settings.h"
 #include "windows/practice_window.h"
 #include "windows/spoken_result.h"
@@ -23,6 +24,7 @@ Eq_V1_D1::Eq_V1_D1() : Window(5220, 4320)
 {
     ui.setupUi(this);
     finishLayout();
+    FollowNotation(this, {{ui.Frame1}, {ui.Label6}, {}});
     onClick(ui.Command1, &Eq_V1_D1::Command1_Click);
     onClick(ui.Command2, &Eq_V1_D1::Command2_Click);
     onClick(ui.Command3, &Eq_V1_D1::Command3_Click);

@@ -6,6 +6,7 @@
 #include "solvers/graph.h"
 #include "solvers/messages.h"
 #include "windows/graph_window.h"
+#include "windows/notation_look.h"
 #include "windows/notation_settings.h"
 #include "windows/practice_window.h"
 #include "windows/spoken_result.h"
@@ -25,6 +26,10 @@ Eq_V2_D1::Eq_V2_D1() : Window(6825, 4965)
 {
     ui.setupUi(this);
     finishLayout();
+    FollowNotation(this, {{ui.Frame2, ui.Frame1},
+                          {ui.Label8_0, ui.Label8_1},
+                          {{ui.Label8_0, QStringLiteral("(a) x + (b) y = e")},
+                           {ui.Label8_1, QStringLiteral("(c) x + (d) y = f")}}});
     onClick(ui.Command1, &Eq_V2_D1::Command1_Click);
     onClick(ui.Command2, &Eq_V2_D1::Command2_Click);
     onClick(ui.Command3, &Eq_V2_D1::Command3_Click);

@@ -3,6 +3,7 @@
 #include "numbers/number_text.h"
 #include "platform/message.h"
 #include "solvers/messages.h"
+#include "windows/notation_look.h"
 #include "windows/notation_settings.h"
 #include "windows/practice_window.h"
 #include "windows/spoken_result.h"
@@ -39,6 +40,7 @@ QWidget* frm1::setUpForm()
 {
     ui.setupUi(this);
     finishLayout();
+    FollowNotation(this, {{ui.Frame1, ui.Frame2}, {}, {}});
     return this;
 }
 

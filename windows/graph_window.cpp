@@ -5,6 +5,7 @@
 #include "platform/save_file.h"
 #include "platform/svg.h"
 #include "platform/windows.h"
+#include "windows/notation_settings.h"
 #include "working/plain_text.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ constexpr double kZoomStep = 1.25;
 
 QString Spoken(QString text)
 {
-    for (QChar mark : {QChar(0x200E), QChar(0x200F)})
+    for (QChar mark : {QChar(0x200E), QChar(0x200F), QChar(0x2066), QChar(0x2069)})
         text.remove(mark);
     return text;
 }
@@ -52,9 +53,11 @@ QColor Mixed(const QColor& ink, const QColor& paper, double share)
 
 // The picture's colours on a background: the curves, the points and the
 // axes read on it; the grid is a faint share of the ink, as squared paper.
+// Its numbers and letters in the notation in effect.
 GraphStyle StyleFor(const QPalette& palette)
 {
     GraphStyle s;
+    s.notation = CurrentNotation();
     s.font = QApplication::font();
     s.font.setPointSizeF(11);
     s.background = palette.color(QPalette::Base);
@@ -113,6 +116,14 @@ class TextLine : public QLabel
     }
 };
 
+// A line beside the picture in the notation in effect.
+QString LineText(const working::Line& line)
+{
+    const working::Notation& notation = CurrentNotation();
+    return working::PlainText(working::Lettered(line, notation.letters), notation.numbers,
+                              notation.direction == working::Notation::Direction::LeftToRight);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -161,6 +172,13 @@ void GraphView::reset()
     update();
 }
 
+void GraphView::restyle()
+{
+    picture_.reset();
+    pointerText_.clear();
+    update();
+}
+
 void GraphView::zoom(double factor)
 {
     if (!framing_.drawable)
@@ -189,7 +207,10 @@ void GraphView::paintEvent(QPaintEvent*)
         p.drawRoundedRect(box, 3, 3);
         p.setPen(palette().color(QPalette::Text));
         QTextOption option(Qt::AlignCenter);
-        option.setTextDirection(Qt::RightToLeft);
+        option.setTextDirection(CurrentNotation().direction ==
+                                        working::Notation::Direction::LeftToRight
+                                    ? Qt::LeftToRight
+                                    : Qt::RightToLeft);
         p.drawText(box, pointerText_, option);
     }
 }
@@ -253,7 +274,8 @@ void GraphView::pointAt(QPointF pixel)
 {
     if (!framing_.drawable)
         return;
-    pointerText_ = typeset::PointText(framing_.view, QSizeF(size()), pixel);
+    pointerText_ =
+        typeset::PointText(framing_.view, QSizeF(size()), pixel, CurrentNotation().numbers);
     update();
 }
 
@@ -344,6 +366,10 @@ GraphWindow::GraphWindow(QWidget* owner)
     connect(copy, &QPushButton::clicked, this, &GraphWindow::copy);
     connect(save, &QPushButton::clicked, this, &GraphWindow::saveAs);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(&NotationSignal(), &NotationChanges::changed, this, [this] {
+        view_->restyle();
+        rebuildText();
+    });
     auto* copyKey = new QShortcut(QKeySequence::Copy, this);
     connect(copyKey, &QShortcut::activated, this, &GraphWindow::copy);
 
@@ -375,7 +401,7 @@ void GraphWindow::rebuildText()
         delete item;
     }
     for (const working::Line& line : graph_.lines) {
-        auto* label = new TextLine(working::PlainText(line), text_);
+        auto* label = new TextLine(LineText(line), text_);
         if (line.style != working::Line::Style::Step) {
             QFont bold = label->font();
             bold.setBold(true);
@@ -414,7 +440,7 @@ void GraphWindow::copy() const
     data->setImageData(image());
     QStringList lines;
     for (const working::Line& line : graph_.lines)
-        lines << working::PlainText(line);
+        lines << LineText(line);
     data->setText(lines.join(QLatin1Char('\n')));
     QGuiApplication::clipboard()->setMimeData(data);
 }

@@ -38,6 +38,8 @@ class GraphView : public QWidget
 
     void zoom(double factor); // > 1 shows more, about the middle
     void reset();
+    // Draws again in the notation now in effect.
+    void restyle();
     // The point under the pointer, as the corner writes it; empty when the
     // pointer is elsewhere.
     QString pointerText() const { return pointerText_; }

@@ -2,6 +2,7 @@
 
 #include "platform/message.h"
 #include "platform/windows.h"
+#include "windows/notation_settings.h"
 #include "windows/working_window.h"
 #include "working/plain_text.h"
 
@@ -31,7 +32,7 @@ PracticeWindow::PracticeWindow(QWidget* owner, const QStringList& unknowns,
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                          Qt::WindowCloseButtonHint),
-      read_(std::move(read))
+      read_(std::move(read)), unknowns_(unknowns)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setLayoutDirection(Qt::RightToLeft);
@@ -47,11 +48,13 @@ PracticeWindow::PracticeWindow(QWidget* owner, const QStringList& unknowns,
     for (int i = 0; i < unknowns.size(); ++i) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("answer%1").arg(i + 1));
-        box->setAccessibleName(QStringLiteral("إجابة ") + unknowns.at(i));
         box->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         connect(box, &QLineEdit::returnPressed, this, &PracticeWindow::check);
-        form->addRow(unknowns.at(i) + QStringLiteral(" ="), box);
+        auto* name = new QLabel(this);
+        name->setBuddy(box);
+        form->addRow(name, box);
         boxes_ << box;
+        names_ << name;
     }
 
     const auto button = [this](const QString& caption, const char* name) {
@@ -107,7 +110,24 @@ PracticeWindow::PracticeWindow(QWidget* owner, const QStringList& unknowns,
             setTabOrder(previous, next);
         previous = next;
     }
+    relabel();
     rebuild();
+    connect(&NotationSignal(), &NotationChanges::changed, this, [this] {
+        relabel();
+        rebuild();
+    });
+}
+
+void PracticeWindow::relabel()
+{
+    const working::Notation::Letters letters = CurrentNotation().letters;
+    for (int i = 0; i < boxes_.size(); ++i) {
+        const QString name = working::StyledDigits(
+            working::LetterText(unknowns_.at(i), working::Math::Role::Unknown, letters),
+            CurrentNotation().numbers);
+        names_.at(i)->setText(name + QStringLiteral(" ="));
+        boxes_.at(i)->setAccessibleName(QStringLiteral("إجابة ") + name);
+    }
 }
 
 QString PracticeWindow::revealedText() const
@@ -198,8 +218,11 @@ void PracticeWindow::rebuild()
         delete item;
     }
     int widest = 0;
-    const auto add = [this, &widest](const Line& line) {
-        QLabel* label = NewLineLabel(line, page_);
+    const working::Notation& notation = CurrentNotation();
+    const auto add = [this, &widest, &notation](const Line& line) {
+        QLabel* label =
+            NewLineLabel(working::Lettered(line, notation.letters), page_, notation.numbers,
+                         notation.direction == working::Notation::Direction::LeftToRight);
         lines_->addWidget(label);
         widest = std::max(widest, label->sizeHint().width());
         return label;

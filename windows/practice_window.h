@@ -89,6 +89,8 @@ class PracticeWindow : public QWidget
     // equation (the window may have closed behind it) and returns false.
     bool read();
     void rebuild();
+    // The answer boxes' names in the notation in effect.
+    void relabel();
 
     std::function<PracticeProblem()> read_;
     PracticeProblem problem_;
@@ -99,7 +101,9 @@ class PracticeWindow : public QWidget
     bool changed_ = false; // the equation changed at the last reading
     bool closed_ = false;
 
+    QStringList unknowns_;
     QList<QLineEdit*> boxes_;
+    QList<QLabel*> names_;
     QPushButton* hintButton_ = nullptr;
     QPushButton* allButton_ = nullptr;
     QLabel* status_ = nullptr;

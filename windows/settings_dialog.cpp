@@ -100,9 +100,6 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("الفاصلة العشرية:"), decimalMark_);
     form->addRow(QStringLiteral("الحروف:"), letters_);
     form->addRow(QStringLiteral("اتجاه المعادلات:"), direction_);
-    // Kept with the presets, not offered yet: the windows' rows and the
-    // working are still laid out right to left in every style.
-    form->setRowVisible(direction_, false);
     groupLayout->addLayout(form);
     for (QComboBox* box : {digits_, decimalMark_, letters_, direction_}) {
         connect(box, &QComboBox::currentIndexChanged, this, [this] {
@@ -217,8 +214,8 @@ void SettingsDialog::showSample()
     working::Working sample;
     sample.lines.push_back(SampleLine());
     delete sample_;
-    sample_ =
-        NewLineLabel(working::Lettered(sample, chosen.letters).lines.front(), this, chosen.numbers);
+    sample_ = NewLineLabel(working::Lettered(sample, chosen.letters).lines.front(), this,
+                           chosen.numbers, chosen.direction == Notation::Direction::LeftToRight);
     sample_->setObjectName(QStringLiteral("sample"));
     sampleBox_->addWidget(sample_);
 }

@@ -40,8 +40,9 @@ namespace
 
 // The working's look on `palette`: its text colour, and colours for the
 // messages, asides and ticks that read on its background; its numbers
-// written in `numbers`.
-typeset::WorkingStyle StyleFor(const QPalette& palette, const NumberStyle& numbers)
+// written in `numbers`, its mathematics left to right where asked.
+typeset::WorkingStyle StyleFor(const QPalette& palette, const NumberStyle& numbers,
+                               bool mathLeftToRight)
 {
     const QColor background = palette.color(QPalette::Base);
     return {LayoutFont(QStringLiteral("Times New Roman,13")),
@@ -49,7 +50,8 @@ typeset::WorkingStyle StyleFor(const QPalette& palette, const NumberStyle& numbe
             ReadableOn(QColor(192, 0, 0), background),
             ReadableOn(QColor(80, 80, 140), background),
             ReadableOn(QColor(0, 128, 0), background),
-            numbers};
+            numbers,
+            mathLeftToRight};
 }
 
 QString MethodKey(solvers::EquationKind kind)
@@ -77,7 +79,7 @@ void RememberMethod(solvers::EquationKind kind, const solvers::MethodName& metho
 QString Spoken(const QString& plain)
 {
     QString spoken = plain;
-    for (QChar mark : {QChar(0x200E), QChar(0x200F)})
+    for (QChar mark : {QChar(0x200E), QChar(0x200F), QChar(0x2066), QChar(0x2069)})
         spoken.remove(mark);
     return spoken;
 }
@@ -91,10 +93,10 @@ QString Spoken(const QString& plain)
 class LineLabel : public QLabel
 {
   public:
-    LineLabel(const Line& line, const NumberStyle& numbers, QWidget* parent)
-        : QLabel(parent), line_(line), numbers_(numbers)
+    LineLabel(const Line& line, const NumberStyle& numbers, bool mathLeftToRight, QWidget* parent)
+        : QLabel(parent), line_(line), numbers_(numbers), mathLeftToRight_(mathLeftToRight)
     {
-        setText(Spoken(PlainText(line, numbers)));
+        setText(Spoken(PlainText(line, numbers, mathLeftToRight)));
         setAccessibleName(text());
         setTextInteractionFlags(Qt::NoTextInteraction);
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -141,7 +143,7 @@ class LineLabel : public QLabel
         qreal right = width() - kSide;
         if (line_.style == Line::Style::Aside) {
             // Set apart: a rule at the right and an indent.
-            p.setPen(QPen(StyleFor(palette(), numbers_).aside, 2));
+            p.setPen(QPen(StyleFor(palette(), numbers_, mathLeftToRight_).aside, 2));
             p.drawLine(QPointF(right - 2, 2), QPointF(right - 2, height() - 2));
             right -= kAsideIndent;
         }
@@ -176,7 +178,7 @@ class LineLabel : public QLabel
     {
         if (width == typeset::kUnbounded) {
             if (!natural_)
-                natural_.emplace(line_, StyleFor(palette(), numbers_), this);
+                natural_.emplace(line_, StyleFor(palette(), numbers_, mathLeftToRight_), this);
             return *natural_;
         }
         // Wider than the line on one row: that row.
@@ -185,12 +187,14 @@ class LineLabel : public QLabel
             return natural;
         if (!wrapped_ || wrapped_->first != width)
             wrapped_.emplace(
-                width, typeset::LineLayout(line_, StyleFor(palette(), numbers_), this, width));
+                width, typeset::LineLayout(line_, StyleFor(palette(), numbers_, mathLeftToRight_),
+                                           this, width));
         return wrapped_->second;
     }
 
     Line line_;
     NumberStyle numbers_;
+    bool mathLeftToRight_;
     int view_ = std::numeric_limits<int>::max();
     mutable std::optional<typeset::LineLayout> natural_;
     mutable std::optional<std::pair<qreal, typeset::LineLayout>> wrapped_;
@@ -230,9 +234,10 @@ class ViewWidth : public QObject
     QVBoxLayout* lines_;
 };
 
-QLabel* NewLineLabel(const Line& line, QWidget* parent, const NumberStyle& numbers)
+QLabel* NewLineLabel(const Line& line, QWidget* parent, const NumberStyle& numbers,
+                     bool mathLeftToRight)
 {
-    return new LineLabel(line, numbers, parent);
+    return new LineLabel(line, numbers, mathLeftToRight, parent);
 }
 
 WorkingWindow::WorkingWindow(QWidget* owner)
@@ -349,10 +354,11 @@ void WorkingWindow::rebuild()
         delete item;
     }
     const Notation& notation = CurrentNotation();
+    const bool leftToRight = notation.direction == Notation::Direction::LeftToRight;
     Line title{Line::Style::Heading, {working_.title}};
-    lines_->addWidget(new LineLabel(title, notation.numbers, page_));
+    lines_->addWidget(new LineLabel(title, notation.numbers, leftToRight, page_));
     for (const Line& line : Lettered(working_, notation.letters).lines)
-        lines_->addWidget(new LineLabel(line, notation.numbers, page_));
+        lines_->addWidget(new LineLabel(line, notation.numbers, leftToRight, page_));
     lines_->addStretch();
     view_->apply(area_->viewport()->width());
 }
@@ -379,7 +385,8 @@ void WorkingWindow::copy() const
 {
     const Notation& notation = CurrentNotation();
     QGuiApplication::clipboard()->setText(
-        PlainText(Lettered(working_, notation.letters), notation.numbers));
+        PlainText(Lettered(working_, notation.letters), notation.numbers,
+                  notation.direction == Notation::Direction::LeftToRight));
 }
 
 bool WorkingWindow::savePdf(const QString& path, QString* error) const
@@ -399,8 +406,10 @@ bool WorkingWindow::writePdf(QIODevice& file, QString* error) const
     if (const GraphWindow* open = OpenGraph(parentWidget()))
         graph = open->image(3);
     const Notation& notation = CurrentNotation();
-    return typeset::WritePdf(Lettered(working_, notation.letters), windowTitle(),
-                             StyleFor(paper, notation.numbers), &file, error, graph);
+    return typeset::WritePdf(
+        Lettered(working_, notation.letters), windowTitle(),
+        StyleFor(paper, notation.numbers, notation.direction == Notation::Direction::LeftToRight),
+        &file, error, graph);
 }
 
 void WorkingWindow::save()

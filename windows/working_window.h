@@ -82,8 +82,10 @@ class WorkingWindow : public QWidget
 
 // One line of a working drawn as this window draws it, as a label that a
 // screen reader reads, for the other windows that show lines of working.
-// Its numbers are written in `numbers`.
-QLabel* NewLineLabel(const Line& line, QWidget* parent, const working::NumberStyle& numbers = {});
+// Its numbers are written in `numbers`, its mathematics read left to right
+// where asked.
+QLabel* NewLineLabel(const Line& line, QWidget* parent, const working::NumberStyle& numbers = {},
+                     bool mathLeftToRight = false);
 
 // Opens the worked solution of `owner` with `working`, or brings the open
 // one to the front with it.

@@ -3,6 +3,7 @@
 #include "numbers/number_text.h"
 #include "platform/message.h"
 #include "platform/save_file.h"
+#include "windows/notation_settings.h"
 #include "windows/worksheet_files.h"
 
 #include <QCheckBox>
@@ -233,8 +234,9 @@ bool WorksheetDialog::create()
         return false;
     }
     Last() = r;
-    const SheetSet sheets =
-        SheetsOf(std::get<std::vector<Exercise>>(made), r.settings.number, r.workedKey);
+    const Notation& notation = CurrentNotation();
+    const SheetSet sheets = SheetsOf(std::get<std::vector<Exercise>>(made), r.settings.number,
+                                     r.workedKey, {}, notation.letters);
     const platform::SaveFormat format{QStringLiteral("حفظ أوراق التمارين"), kTitle,
                                       QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
                                       QStringLiteral("ورقة-%1").arg(r.settings.number)};
@@ -243,7 +245,8 @@ bool WorksheetDialog::create()
     if (!paths)
         return false;
     QString error;
-    if (!WriteSheets(sheets, paths->at(0), paths->at(1), &error)) {
+    if (!WriteSheets(sheets, paths->at(0), paths->at(1), &error, notation.numbers,
+                     notation.direction == Notation::Direction::LeftToRight)) {
         platform::ShowMessage(QStringLiteral("تعذّر حفظ الملف: ") + error, platform::style::Error,
                               kTitle);
         return false;

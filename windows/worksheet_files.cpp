@@ -32,10 +32,19 @@ qreal RoomFor(EquationKind kind)
     return 4;
 }
 
+std::vector<working::Line> Lettered(std::vector<working::Line> lines,
+                                    working::Notation::Letters letters)
+{
+    for (working::Line& line : lines)
+        line = working::Lettered(line, letters);
+    return lines;
+}
+
 } // namespace
 
 SheetSet SheetsOf(const std::vector<Exercise>& exercises, std::uint32_t number, bool worked,
-                  const std::map<EquationKind, solvers::Method>& methods)
+                  const std::map<EquationKind, solvers::Method>& methods,
+                  working::Notation::Letters letters)
 {
     SheetSet set;
     set.questions.title = QStringLiteral("ورقة تمارين");
@@ -50,40 +59,42 @@ SheetSet SheetsOf(const std::vector<Exercise>& exercises, std::uint32_t number, 
             set.key.parts.push_back({solvers::Instruction(exercise.kind), {}});
         }
         set.questions.parts.back().items.push_back(
-            {solvers::QuestionLines(exercise), RoomFor(exercise.kind)});
+            {Lettered(solvers::QuestionLines(exercise), letters), RoomFor(exercise.kind)});
         if (worked) {
             const auto method = methods.find(exercise.kind);
             const solvers::Method m =
                 method != methods.end() ? method->second : solvers::DefaultMethod(exercise.kind);
             // The working starts with the exercise itself.
             working::Working w = solvers::WorkedSolution(exercise, m);
-            set.key.parts.back().items.push_back({std::move(w.lines), 0});
+            set.key.parts.back().items.push_back({Lettered(w.lines, letters), 0});
         } else {
-            set.key.parts.back().items.push_back({solvers::AnswerLines(exercise), 0});
+            set.key.parts.back().items.push_back(
+                {Lettered(solvers::AnswerLines(exercise), letters), 0});
         }
     }
     return set;
 }
 
-typeset::WorkingStyle PaperStyle()
+typeset::WorkingStyle PaperStyle(const working::NumberStyle& numbers, bool mathLeftToRight)
 {
     return {platform::LayoutFont(QStringLiteral("Times New Roman,13")),
             Qt::black,
             QColor(192, 0, 0),
             QColor(80, 80, 140),
             QColor(0, 128, 0),
-            working::NumberStyle{}};
+            numbers,
+            mathLeftToRight};
 }
 
 bool WriteSheets(const SheetSet& sheets, const QString& questionsPath, const QString& keyPath,
-                 QString* error)
+                 QString* error, const working::NumberStyle& numbers, bool mathLeftToRight)
 {
     QByteArray questions;
     QByteArray key;
     for (auto [sheet, bytes] : {std::pair{&sheets.questions, &questions}, {&sheets.key, &key}}) {
         QBuffer buffer(bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!typeset::WriteSheet(*sheet, PaperStyle(), &buffer, error))
+        if (!typeset::WriteSheet(*sheet, PaperStyle(numbers, mathLeftToRight), &buffer, error))
             return false;
     }
     auto copy = [](const QByteArray& bytes) {

@@ -5,10 +5,11 @@
 namespace working
 {
 
-QString PointText(const Mark& mark)
+QString PointText(const Mark& mark, const NumberStyle& numbers)
 {
     return PlainText(
-        Math::Parentheses(Math::Row({mark.xText, Math::Symbol(QStringLiteral("،")), mark.yText})));
+        Math::Parentheses(Math::Row({mark.xText, Math::Symbol(QStringLiteral("،")), mark.yText})),
+        numbers);
 }
 
 } // namespace working

@@ -67,7 +67,8 @@ struct Graph {
 };
 
 // "(x ، y)": a point's coordinates as the picture writes them, read right
-// to left like every line of the program, x first.
-QString PointText(const Mark& mark);
+// to left like every line of the program, x first; its numbers written in
+// `numbers`.
+QString PointText(const Mark& mark, const NumberStyle& numbers = {});
 
 } // namespace working

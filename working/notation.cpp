@@ -70,20 +70,34 @@ QString LetterText(const QString& text, Math::Role role, Notation::Letters lette
     return written;
 }
 
+Math Lettered(const Math& math, Notation::Letters letters)
+{
+    if (letters == Notation::Letters::Arabic)
+        return math;
+    return math.withSymbols([letters](const QString& text, Math::Role role) {
+        return LetterText(text, role, letters);
+    });
+}
+
+Line Lettered(const Line& line, Notation::Letters letters)
+{
+    if (letters == Notation::Letters::Arabic)
+        return line;
+    Line lettered = line;
+    for (Line::Piece& piece : lettered.pieces) {
+        if (auto* math = std::get_if<Math>(&piece))
+            *math = Lettered(*math, letters);
+    }
+    return lettered;
+}
+
 Working Lettered(const Working& working, Notation::Letters letters)
 {
     if (letters == Notation::Letters::Arabic)
         return working;
     Working lettered = working;
-    const auto rewrite = [letters](const QString& text, Math::Role role) {
-        return LetterText(text, role, letters);
-    };
-    for (Line& line : lettered.lines) {
-        for (Line::Piece& piece : line.pieces) {
-            if (auto* math = std::get_if<Math>(&piece))
-                *math = math->withSymbols(rewrite);
-        }
-    }
+    for (Line& line : lettered.lines)
+        line = Lettered(line, letters);
     return lettered;
 }
 

@@ -42,8 +42,10 @@ std::optional<Preset> PresetOf(const Notation& notation);
 // unknowns س ص ع as x y z, the coefficients أ ب ج as a b c and the
 // parameters ك ل ن as k l n. Signs and names keep their text.
 QString LetterText(const QString& text, Math::Role role, Notation::Letters letters);
-// The working with its letters so written; its numbers are styled when
-// drawn or copied.
+// The working, a line or a piece of mathematics with its letters so
+// written; its numbers are styled when drawn or copied.
 Working Lettered(const Working& working, Notation::Letters letters);
+Line Lettered(const Line& line, Notation::Letters letters);
+Math Lettered(const Math& math, Notation::Letters letters);
 
 } // namespace working

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace working
 {
 
@@ -171,27 +173,77 @@ bool StartsWithPunctuation(const QString& words)
     return !words.isEmpty() && marks.contains(words.front());
 }
 
-QString PlainText(const Line& line, const NumberStyle& style)
+QString LeftToRight(const QString& plain)
+{
+    // The mark after the isolate's start holds a leading sign to its
+    // number ("−3 x"), also where a reader takes the isolate's start from
+    // the right-to-left text before it.
+    static const QString start = QStringLiteral("\u2066\u200E");
+    const auto rightToLeft = [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    };
+    QString text;
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        const QChar c = plain[i];
+        text += c == kRightToLeftMark ? kLeftToRightMark : c;
+        if (!rightToLeft(c))
+            continue;
+        // A name's Arabic words (م1, مجموعة الحل) end with a mark, so that
+        // the numbers and signs after them read left to right.
+        qsizetype next = i + 1;
+        while (next < plain.size() && plain[next] == QLatin1Char(' '))
+            ++next;
+        const bool wordFollows = next > i + 1 && next < plain.size() && rightToLeft(plain[next]);
+        if (i + 1 == plain.size() || (!rightToLeft(plain[i + 1]) && !wordFollows))
+            text += kLeftToRightMark;
+    }
+    // A table's rows each read left to right.
+    text.replace(QLatin1Char('\n'), QChar(0x2069) + QLatin1Char('\n') + start);
+    return start + text + QChar(0x2069);
+}
+
+QString PlainText(const Line& line, const NumberStyle& style, bool mathLeftToRight)
 {
     QString text = kRightToLeftMark;
+    // Left to right, pieces of mathematics with only signs between them
+    // ("،", ":") read as one, as they are drawn.
+    QString run;
+    const auto endRun = [&text, &run] {
+        if (!run.isEmpty())
+            text += LeftToRight(run);
+        run.clear();
+    };
     bool first = true;
     for (const Line::Piece& piece : line.pieces) {
         const auto* words = std::get_if<QString>(&piece);
-        if (!first && !(words && StartsWithPunctuation(*words)))
-            text += QLatin1Char(' ');
-        text += words ? *words : PlainText(std::get<Math>(piece), style);
+        const QString space =
+            !first && !(words && StartsWithPunctuation(*words)) ? QStringLiteral(" ") : QString();
+        const QString written = words ? *words : PlainText(std::get<Math>(piece), style);
         first = false;
+        const bool math = !words || std::none_of(words->begin(), words->end(),
+                                                 [](QChar c) { return c.isLetter(); });
+        if (mathLeftToRight && math) {
+            if (run.isEmpty())
+                text += space;
+            else
+                run += space;
+            run += written;
+            continue;
+        }
+        endRun();
+        text += space + written;
     }
+    endRun();
     return text;
 }
 
-QString PlainText(const Working& working, const NumberStyle& style)
+QString PlainText(const Working& working, const NumberStyle& style, bool mathLeftToRight)
 {
     QStringList lines;
     if (!working.title.isEmpty())
         lines << kRightToLeftMark + working.title;
     for (const Line& line : working.lines)
-        lines << PlainText(line, style);
+        lines << PlainText(line, style, mathLeftToRight);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

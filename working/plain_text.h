@@ -9,6 +9,12 @@
 // left-to-right and a right-to-left mark, and a letter that reads left to
 // right (Δ) is followed by a right-to-left mark, so that the numbers after
 // it do not join its direction. Numbers are written in `style`.
+//
+// Where the mathematics reads left to right (`mathLeftToRight`), each piece
+// of it (with the signs between pieces, "،" ":") stands in a left-to-right
+// isolate (LRI … PDI) inside the right-to-left sentences, its marks
+// left-to-right ones; the order of sentences and mathematics stays right
+// to left.
 #pragma once
 
 #include "working/number_style.h"
@@ -20,8 +26,12 @@ namespace working
 {
 
 QString PlainText(const Math& math, const NumberStyle& style = {});
-QString PlainText(const Line& line, const NumberStyle& style = {});
-QString PlainText(const Working& working, const NumberStyle& style = {});
+QString PlainText(const Line& line, const NumberStyle& style = {}, bool mathLeftToRight = false);
+QString PlainText(const Working& working, const NumberStyle& style = {},
+                  bool mathLeftToRight = false);
+
+// A piece of mathematics' plain text, read left to right in any line.
+QString LeftToRight(const QString& plain);
 
 // Punctuation that follows what stands before it with no space: ":" "،" ".".
 bool StartsWithPunctuation(const QString& words);
