@@ -27,8 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <tuple>
 #include <QTimer>
+#include <tuple>
 
 using namespace platform;
 using namespace windows;
@@ -308,6 +308,50 @@ class TestWorkingWindow : public QObject
         QTest::mouseClick(quadratic->ui.Command4, Qt::LeftButton);
         QVERIFY(OpenWorking(quadratic));
         QVERIFY(!MethodChoice(OpenWorking(quadratic)));
+    }
+
+    // The three-variable working offers elimination and determinants; the
+    // determinants follow a later solve, and a box read leniently at that
+    // solve is said even after the box is corrected.
+    void threeVariablesByDeterminants()
+    {
+        QFile::remove(config_.filePath(QStringLiteral("talmraz/talmraz.conf")));
+        auto* w = OpenWindow<windows::frm1>(Show::Modeless);
+        const auto typeAll = [w](const QStringList& values) {
+            int n = 0;
+            for (int i = 1; i <= 3; ++i) {
+                for (int j = 1; j <= 3; ++j)
+                    Type(w->Text1(4 * (i - 1) + j), values[n++]);
+                Type(w->b(i), values[n++]);
+            }
+        };
+        typeAll({"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"});
+        QTest::mouseClick(w->ui.Command4, Qt::LeftButton);
+        WorkingWindow* working = OpenWorking(w);
+        QVERIFY(working);
+        QComboBox* choice = MethodChoice(working);
+        QVERIFY(choice);
+        QStringList names;
+        for (int i = 0; i < choice->count(); ++i)
+            names << choice->itemText(i);
+        QCOMPARE(names, (QStringList{"الحذف (جاوس)", "المحددات (كرامر)"}));
+        QVERIFY(Text(working).startsWith(QStringLiteral("خطوات الحل بطريقة الحذف")));
+
+        choice->setCurrentIndex(1);
+        QVERIFY2(Text(working).contains(QStringLiteral("Δ = | 2  1  −1 ; −3  −1  2 ; −2  1  2 |")),
+                 qPrintable(Text(working)));
+        typeAll({"0", "1", "1", "5", "1", "0", "1", "4", "1", "1", "0", "3x"});
+        QVERIFY(
+            !testing::AnswerMessage([&] { QTest::mouseClick(w->ui.Command1, Qt::LeftButton); }));
+        QCOMPARE(w->ans(3)->text(), QStringLiteral(" 3"));
+        Type(w->b(3), QStringLiteral("3"));
+        QVERIFY(!testing::AnswerMessage([&] { choice->setCurrentIndex(0); }));
+        choice->setCurrentIndex(1);
+        const QString text = Text(working);
+        QVERIFY2(text.startsWith(QStringLiteral("خطوات الحل بقاعدة كرامر")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("خانة فارغة أو لا تبدأ بعدد تُقرأ صفراً")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("ع = Δع ÷ Δ = 6/2 = 3")), qPrintable(text));
     }
 
     void copiesAndSaves()

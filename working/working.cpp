@@ -134,8 +134,18 @@ Math Math::Parentheses(Math inner)
 
 Math Math::Determinant(Math a, Math b, Math c, Math d)
 {
-    Math m(Kind::Determinant, {}, {std::move(a), std::move(b), std::move(c), std::move(d)});
-    m.columns_ = 2;
+    return Determinant({{std::move(a), std::move(b)}, {std::move(c), std::move(d)}});
+}
+
+Math Math::Determinant(std::vector<std::vector<Math>> rows)
+{
+    // Held flat, row after row: `columns_` cells to a row.
+    Math m(Kind::Determinant);
+    m.columns_ = static_cast<int>(rows.size());
+    for (auto& row : rows) {
+        for (Math& cell : row)
+            m.items_.push_back(std::move(cell));
+    }
     return m;
 }
 

@@ -79,6 +79,9 @@ class Math
     static Math Subscript(Math base, Math index);
     static Math Parentheses(Math inner);
     static Math Determinant(Math a, Math b, Math c, Math d);
+    // A square determinant of any order, its rows top to bottom, each row's
+    // first cell at the right.
+    static Math Determinant(std::vector<std::vector<Math>> rows);
     // Rows of cells; `separatorBefore` > 0 draws a bar before that column
     // (the right-hand sides of a system).
     static Math Table(std::vector<std::vector<Math>> rows, int separatorBefore = 0);
