@@ -3,6 +3,7 @@
 #include "solvers/elimination.h"
 #include "solvers/messages.h"
 #include "solvers/working_parts.h"
+#include "working/rounding.h"
 
 #include <array>
 
@@ -117,13 +118,13 @@ namespace three
 
 void AddShownValues(Working& w, const std::array<Rational, 4>& sol)
 {
-    Line& shown = w.add(Line::Style::Result) << "القيم كما تظهرها النافذة:";
+    Line& shown = w.add(Line::Style::Result) << working::kAsTheWindowShows;
     for (int j = 1; j <= 3; ++j) {
         if (j > 1)
             shown << "،";
         const QString text = numbers::RealToSignedText(sol[j], 5);
         const bool exact = numbers::TextToReal(text) == std::optional<Rational>(sol[j]);
-        shown << Math::Row({Variable(j), S(exact ? "=" : "≈"), Math::Shown(text)});
+        shown << Math::Row({Variable(j), S(exact ? "=" : "≈"), Math::Decimal(sol[j], 5)});
     }
 }
 

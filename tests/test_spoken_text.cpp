@@ -104,7 +104,8 @@ class TestSpokenText : public QObject
     void values()
     {
         QCOMPARE(working::SpokenNumber(Q("-2.5")), QStringLiteral("سالب اثنين فاصلة خمسة"));
-        QCOMPARE(working::SpokenNumber(numbers::Surd(Q("2/3"))),
+        QCOMPARE(working::SpokenNumber(
+                     working::Approximation{numbers::Surd(Q("2/3")), std::nullopt, false}),
                  QStringLiteral(
                      "صفر فاصلة ستة ستة ستة ستة ستة ستة ستة ستة ستة ستة ستة ستة ستة ستة سبعة"));
     }

@@ -5,6 +5,7 @@
 #include "solvers/messages.h"
 #include "tests/support/explained.h"
 #include "working/plain_text.h"
+#include "working/rounding.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include <vector>
 
 Q_DECLARE_METATYPE(working::Math)
+Q_DECLARE_METATYPE(working::Rounding)
 
 using testing::Explained;
 using working::Line;
@@ -399,6 +401,66 @@ class TestWorking : public QObject
         }
         // Elimination's whole working, after the title, ends the determinants'.
         QVERIFY2(text.endsWith(gaussLines.mid(1).join('\n')), qPrintable(text + "\n" + gauss));
+    }
+
+    // At the places an exercise asks for, the approximations are rounded
+    // from their exact values, ties away from zero, with "=" where the
+    // rounding writes the value exactly; every other line stays as it was.
+    void roundsTheApproximations_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<working::Rounding>("rounding");
+        QTest::addColumn<QStringList>("expected");
+        using working::Rounding;
+        const QStringList third{"3", "0", "1", "0", "3", "2"};
+        const QStringList root{"1", "0", "-2"};
+        const QStringList three{"8", "0", "0", "-1", "0", "3", "0", "1", "0", "0", "1", "2"};
+        // clang-format off
+        QTest::newRow("two, as the window") << "two" << third << Rounding::AsWindow << QStringList{
+            "س ≈ 0.333333333333333", "ص ≈ 0.666666666666667"};
+        QTest::newRow("two, two places") << "two" << third << Rounding::TwoPlaces << QStringList{
+            "س = Δس ÷ Δ = 3/9 = 1/3", "القيمة التقريبية: س ≈ 0.33", "القيمة التقريبية: ص ≈ 0.67"};
+        QTest::newRow("two, three places") << "two" << third << Rounding::ThreePlaces << QStringList{
+            "س ≈ 0.333", "ص ≈ 0.667"};
+        QTest::newRow("quadratic, two places") << "quadratic" << root << Rounding::TwoPlaces << QStringList{
+            "س₁ = √2 ≈ 1.41", "س₂ = −√2 ≈ −1.41"};
+        QTest::newRow("quadratic, three places") << "quadratic" << root << Rounding::ThreePlaces << QStringList{
+            "س₁ = √2 ≈ 1.414", "س₂ = −√2 ≈ −1.414"};
+        QTest::newRow("three, as the window") << "three" << three << Rounding::AsWindow << QStringList{
+            "القيم كما تظهرها النافذة: س = −.125، ص ≈ .33333، ع = 2"};
+        QTest::newRow("three, two places") << "three" << three << Rounding::TwoPlaces << QStringList{
+            "إذن س = −0.125", "القيم مقرّبة إلى منزلتين عشريتين: س ≈ −0.13، ص ≈ 0.33، ع = 2.00"};
+        QTest::newRow("three, three places") << "three" << three << Rounding::ThreePlaces << QStringList{
+            "القيم مقرّبة إلى ثلاث منازل عشرية: س = −0.125، ص ≈ 0.333، ع = 2.000"};
+        QTest::newRow("three by determinants, two places") << "cramer3" << three << Rounding::TwoPlaces << QStringList{
+            "س = Δس ÷ Δ = −3/24 = −0.125", "س ≈ −0.13، ص ≈ 0.33، ع = 2.00"};
+        // clang-format on
+    }
+
+    void roundsTheApproximations()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, numbers);
+        QFETCH(working::Rounding, rounding);
+        QFETCH(QStringList, expected);
+        const Working exact = Explained(kind, numbers);
+        const Working rounded = working::Rounded(exact, rounding);
+        const QString text = Readable(rounded);
+        qsizetype from = 0;
+        for (const QString& piece : expected) {
+            const qsizetype at = text.indexOf(piece, from);
+            QVERIFY2(at >= 0, qPrintable("missing: " + piece + "\n" + text));
+            from = at + piece.size();
+        }
+        const QStringList before = Readable(exact).split('\n');
+        const QStringList after = text.split('\n');
+        QCOMPARE(after.size(), before.size());
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            if (!before[i].contains(QStringLiteral("≈")) &&
+                !before[i].contains(working::kAsTheWindowShows))
+                QCOMPARE(after[i], before[i]);
+        }
     }
 
     // Every number of a working is written by one function, in the style

@@ -19,11 +19,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -352,6 +354,81 @@ class TestWorkingWindow : public QObject
         QVERIFY2(text.contains(QStringLiteral("خانة فارغة أو لا تبدأ بعدد تُقرأ صفراً")),
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("ع = Δع ÷ Δ = 6/2 = 3")), qPrintable(text));
+    }
+
+    // "التقريب" rounds the working's approximations, drawn, copied and
+    // saved alike, for every kind, and is kept for the next window; the
+    // result boxes keep their own rounding.
+    void roundsAsChosen()
+    {
+        const QString settings = config_.filePath(QStringLiteral("talmraz/talmraz.conf"));
+        QFile::remove(settings);
+        const auto forget = qScopeGuard([&settings] { QFile::remove(settings); });
+        auto* quadratic = OpenWindow<windows::Eq_V1_D2>(Show::Modeless);
+        Type(quadratic->ui.Text1, QStringLiteral("1"));
+        Type(quadratic->ui.Text2, QStringLiteral("0"));
+        Type(quadratic->ui.Text3, QStringLiteral("-2"));
+        QTest::mouseClick(quadratic->ui.Command4, Qt::LeftButton);
+        WorkingWindow* working = OpenWorking(quadratic);
+        QVERIFY(working);
+        QComboBox* choice = nullptr;
+        for (QComboBox* box : working->findChildren<QComboBox*>()) {
+            if (box->accessibleName() == QStringLiteral("التقريب"))
+                choice = box;
+        }
+        QVERIFY(choice);
+        QStringList names;
+        for (int i = 0; i < choice->count(); ++i)
+            names << choice->itemText(i);
+        QCOMPARE(names, (QStringList{"كما في النافذة", "منزلتان عشريتان", "ثلاث منازل عشرية"}));
+        QCOMPARE(choice->currentIndex(), 0);
+        const auto drawn = [&working] {
+            QStringList lines;
+            for (QLabel* label : working->findChildren<QLabel*>())
+                lines << label->accessibleName();
+            return lines.join('\n');
+        };
+        QVERIFY2(drawn().contains(QStringLiteral("≈ 1.4142135623731")), qPrintable(drawn()));
+
+        choice->setCurrentIndex(1);
+        QVERIFY2(drawn().contains(QStringLiteral("√2 ≈ 1.41")), qPrintable(drawn()));
+        QVERIFY(!drawn().contains(QStringLiteral("1.414")));
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(Button(working, "copyButton"), Qt::LeftButton);
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("√2 ≈ 1.41\n")));
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("x.pdf"));
+            QVERIFY(working->savePdf(path));
+            QProcess pdftotext;
+            pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+            QVERIFY(pdftotext.waitForFinished(30000));
+            const QString words = QString::fromUtf8(pdftotext.readAllStandardOutput());
+            QVERIFY2(words.contains(QStringLiteral("1.41")) &&
+                         !words.contains(QStringLiteral("1.414")),
+                     qPrintable(words));
+        }
+        QTest::mouseClick(quadratic->ui.Command1, Qt::LeftButton);
+        QCOMPARE(quadratic->ui.Text4->text(), QStringLiteral("1.4142135623731"));
+        testing::CloseAllWindows();
+
+        // Kept for the next window, of another kind.
+        auto* three = OpenWindow<windows::frm1>(Show::Modeless);
+        const QStringList values = {"8", "0", "0", "-1", "0", "3", "0", "1", "0", "0", "1", "2"};
+        int n = 0;
+        for (int i = 1; i <= 3; ++i) {
+            for (int j = 1; j <= 3; ++j)
+                Type(three->Text1(4 * (i - 1) + j), values[n++]);
+            Type(three->b(i), values[n++]);
+        }
+        QTest::mouseClick(three->ui.Command4, Qt::LeftButton);
+        working = OpenWorking(three);
+        QCOMPARE(working->rounding(), working::Rounding::TwoPlaces);
+        QVERIFY2(drawn().contains(QStringLiteral("س ≈ −0.13، ص ≈ 0.33، ع = 2.00")),
+                 qPrintable(drawn()));
+        QVERIFY(!testing::AnswerMessage(
+            [&] { QTest::mouseClick(three->ui.Command1, Qt::LeftButton); }));
+        QCOMPARE(three->ans(1)->text(), QStringLiteral("-.125"));
     }
 
     void copiesAndSaves()

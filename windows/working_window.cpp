@@ -72,6 +72,16 @@ void RememberMethod(solvers::EquationKind kind, const solvers::MethodName& metho
     StoreSetting(MethodKey(kind), QString::fromLatin1(method.english));
 }
 
+const QString kRoundingKey = QStringLiteral("working/rounding");
+
+// The rounding last chosen; as the windows round where none was, or the
+// settings cannot be read or name none.
+working::Rounding RememberedRounding()
+{
+    return working::RoundingOfWord(StoredSetting(kRoundingKey).toString())
+        .value_or(working::Rounding::AsWindow);
+}
+
 // The text a screen reader reads: the plain text without its direction
 // marks, which a reader does not need.
 QString Spoken(const QString& plain)
@@ -272,8 +282,25 @@ WorkingWindow::WorkingWindow(QWidget* owner)
     auto* copyKey = new QShortcut(QKeySequence::Copy, this);
     connect(copyKey, &QShortcut::activated, this, &WorkingWindow::copy);
 
+    // Beside the method, at the right where reading starts.
+    auto* roundingLabel = new QLabel(QStringLiteral("التقريب:"), this);
+    auto* rounding = new QComboBox(this);
+    rounding->setObjectName(QStringLiteral("roundingChoice"));
+    rounding->setAccessibleName(QStringLiteral("التقريب"));
+    roundingLabel->setBuddy(rounding);
+    rounding_ = RememberedRounding();
+    for (working::Rounding r : working::kRoundings) {
+        rounding->addItem(working::RoundingName(r), static_cast<int>(r));
+        if (r == rounding_)
+            rounding->setCurrentIndex(rounding->count() - 1);
+    }
+    connect(rounding, &QComboBox::currentIndexChanged, this,
+            [this, rounding](int index) { chooseRounding(rounding->itemData(index).toInt()); });
+
     auto* buttons = new QHBoxLayout;
     buttons_ = buttons;
+    buttons->addWidget(roundingLabel);
+    buttons->addWidget(rounding);
     buttons->addWidget(copy);
     buttons->addWidget(save);
     buttons->addStretch();
@@ -342,6 +369,21 @@ void WorkingWindow::choose(int index)
     setWorking(explain_(method_));
 }
 
+void WorkingWindow::chooseRounding(int value)
+{
+    const auto chosen = static_cast<working::Rounding>(value);
+    if (chosen == rounding_)
+        return;
+    rounding_ = chosen;
+    StoreSetting(kRoundingKey, working::RoundingWord(chosen));
+    rebuild();
+}
+
+Working WorkingWindow::shown() const
+{
+    return working::Rounded(Lettered(working_, CurrentNotation().letters), rounding_);
+}
+
 void WorkingWindow::rebuild()
 {
     while (QLayoutItem* item = lines_->takeAt(0)) {
@@ -351,7 +393,7 @@ void WorkingWindow::rebuild()
     const Notation& notation = CurrentNotation();
     Line title{Line::Style::Heading, {working_.title}};
     lines_->addWidget(new LineLabel(title, notation.numbers, page_));
-    for (const Line& line : Lettered(working_, notation.letters).lines)
+    for (const Line& line : shown().lines)
         lines_->addWidget(new LineLabel(line, notation.numbers, page_));
     lines_->addStretch();
     view_->apply(area_->viewport()->width());
@@ -378,8 +420,7 @@ void WorkingWindow::fitToContent()
 void WorkingWindow::copy() const
 {
     const Notation& notation = CurrentNotation();
-    QGuiApplication::clipboard()->setText(
-        PlainText(Lettered(working_, notation.letters), notation.numbers));
+    QGuiApplication::clipboard()->setText(PlainText(shown(), notation.numbers));
 }
 
 bool WorkingWindow::savePdf(const QString& path, QString* error) const
@@ -399,8 +440,8 @@ bool WorkingWindow::writePdf(QIODevice& file, QString* error) const
     if (const GraphWindow* open = OpenGraph(parentWidget()))
         graph = open->image(3);
     const Notation& notation = CurrentNotation();
-    return typeset::WritePdf(Lettered(working_, notation.letters), windowTitle(),
-                             StyleFor(paper, notation.numbers), &file, error, graph);
+    return typeset::WritePdf(shown(), windowTitle(), StyleFor(paper, notation.numbers), &file,
+                             error, graph);
 }
 
 void WorkingWindow::save()
