@@ -182,7 +182,7 @@ PracticeProblem frm1::practice()
         [e = *result.solution, numeric](const QStringList& answers) {
             return CheckAnswers(e, {answers.value(0), answers.value(1), answers.value(2)}, numeric);
         },
-        [result] { return explain(result, DefaultMethod(EquationKind::System3)); }};
+        [result] { return explain(result, RememberedMethod(EquationKind::System3)); }};
 }
 
 frm1::Solved frm1::solved()

@@ -57,14 +57,6 @@ QString MethodKey(solvers::EquationKind kind)
     return QStringLiteral("methods/") + solvers::KindWord(kind);
 }
 
-// The method last chosen for the kind; the default when none was, or the
-// settings cannot be read or name no method of the kind that is written.
-solvers::Method RememberedMethod(solvers::EquationKind kind)
-{
-    const auto found = solvers::FindMethod(kind, StoredSetting(MethodKey(kind)).toString());
-    return found && found->available ? found->method : solvers::DefaultMethod(kind);
-}
-
 // Kept for the next start, in the one settings file; a file that cannot be
 // written keeps nothing.
 void RememberMethod(solvers::EquationKind kind, const solvers::MethodName& method)
@@ -450,6 +442,12 @@ void WorkingWindow::save()
                          QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
                          QStringLiteral("خطوات الحل.pdf")};
     SaveFile(this, pdf, [this](QIODevice& file, QString* error) { return writePdf(file, error); });
+}
+
+solvers::Method RememberedMethod(solvers::EquationKind kind)
+{
+    const auto found = solvers::FindMethod(kind, StoredSetting(MethodKey(kind)).toString());
+    return found && found->available ? found->method : solvers::DefaultMethod(kind);
 }
 
 WorkingWindow* OpenWorking(QWidget* owner)

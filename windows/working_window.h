@@ -101,6 +101,12 @@ WorkingWindow* ShowWorking(QWidget* owner, const Working& working);
 // The same for a kind with a choice of methods.
 WorkingWindow* ShowWorking(QWidget* owner, solvers::EquationKind kind, Explainer explain);
 
+// The method last chosen for the kind in a worked solution, kept across
+// starts: what its practice hints are written in too. The kind's default
+// when none was, or the settings cannot be read or name no method of the
+// kind that is written.
+solvers::Method RememberedMethod(solvers::EquationKind kind);
+
 // The open worked solution of `owner`, or none.
 WorkingWindow* OpenWorking(QWidget* owner);
 
