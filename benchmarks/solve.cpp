@@ -8,6 +8,7 @@
 // "late" the last 1000, each of them followed by a click in a second, fresh
 // window of the same kind, so that both see the same machine noise)
 //        bench_solve --longest  (only the longest inputs of every window)
+//        bench_solve --methods  (only the three-variable working by determinants)
 #include "platform/layout.h"
 #include "platform/windows.h"
 #include "solvers/kinds.h"
@@ -248,6 +249,60 @@ int measureLongest()
     return 0;
 }
 
+// The three-variable working by determinants, from the choice of the
+// method to the working drawn: a student waits for it as for the button.
+// Median of 50 choices (3 for the longest boxes, of which the slowest);
+// within 50 ms for every box a student types.
+int measureDeterminants()
+{
+    constexpr double kLimitMs = 50;
+    std::printf("\nfrm1 worked solution by determinants, choice to window drawn:\n");
+    bool within = true;
+    for (const auto* table :
+         {&testing::TypicalSolves(), &testing::DemandingSolves(), &testing::LongestSolves()}) {
+        const bool longest = table == &testing::LongestSolves();
+        for (const testing::TypicalSolve& s : *table) {
+            if (std::strncmp(s.name, "frm1", 4) != 0)
+                continue;
+            platform::Window* window = s.open();
+            Typed typed(s, window);
+            s.showSteps(window);
+            windows::WorkingWindow* working = windows::OpenWorking(window);
+            auto* choice =
+                working ? working->findChild<QComboBox*>(QStringLiteral("methodChoice")) : nullptr;
+            const int cramer = choice ? choice->findText(QStringLiteral("المحددات (كرامر)")) : -1;
+            if (cramer < 0) {
+                std::fprintf(stderr, "bench_solve: %s offers no determinants\n", s.name);
+                return 1;
+            }
+            std::vector<long long> times;
+            Cost slowest;
+            for (int i = 0; i < (longest ? 3 : 50); ++i) {
+                choice->setCurrentIndex(cramer == 0 ? 1 : 0);
+                (void)working->grab();
+                const Cost cost = costOf([&] {
+                    choice->setCurrentIndex(cramer);
+                    (void)working->grab();
+                });
+                times.push_back(cost.wall);
+                slowest.max(cost);
+            }
+            if (longest) {
+                std::printf("%-22s %8.2f ms (processor %.2f ms), slowest\n", s.name,
+                            slowest.wall / 1e6, slowest.processor / 1e6);
+            } else {
+                const double ms = medianMicroseconds(times) / 1000;
+                within = within && ms < kLimitMs;
+                std::printf("%-22s %8.2f ms%s\n", s.name, ms, ms < kLimitMs ? "" : "  over 50 ms");
+            }
+            working->close();
+            platform::CloseWindow(window);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    return within ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -261,6 +316,8 @@ int main(int argc, char* argv[])
     platform::InitProgram(app);
     if (argc > 1 && std::strcmp(argv[1], "--longest") == 0)
         return measureLongest();
+    if (argc > 1 && std::strcmp(argv[1], "--methods") == 0)
+        return measureDeterminants();
     const long clicks = argc > 1 ? std::atol(argv[1]) : 101000;
     constexpr long kBlock = 1000;
     if (clicks < 2 * kBlock) {
@@ -383,6 +440,8 @@ int main(int argc, char* argv[])
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    if (measureDeterminants() != 0)
+        return 1;
     std::printf("\n");
     if (measureLongest() != 0)
         return 1;

@@ -313,4 +313,24 @@ QString RealToSignedText(const Surd& value, std::optional<int> decimals)
     return FromAscii((d.negative ? "-" : " ") + GeneralForm(d, false));
 }
 
+QString RealToPlacesText(const Surd& value, int places)
+{
+    const DecimalDigits d = Round(value, kSignificantDigits, places);
+    if (d.digits.empty())
+        return QStringLiteral("0.") + QString(places, QLatin1Char('0'));
+    if (d.exp10 + places > kSignificantDigits)
+        return RealToText(value);
+    std::string out = Positional(d, true);
+    // The places the rounding dropped as zeros are written: 2.00, 0.10.
+    const std::size_t point = out.find('.');
+    const std::size_t written = point == std::string::npos ? 0 : out.size() - point - 1;
+    if (point == std::string::npos && places > 0)
+        out += '.';
+    const auto wanted = static_cast<std::size_t>(places);
+    out.append(wanted - std::min(written, wanted), '0');
+    if (d.negative)
+        out.insert(out.begin(), '-');
+    return FromAscii(out);
+}
+
 } // namespace numbers

@@ -56,6 +56,13 @@ QString RealToText(const Surd& value);
 // where that is coarser, still once.
 QString RealToSignedText(const Surd& value, std::optional<int> decimals = std::nullopt);
 
+// The value rounded once at `places` places after the point, ties away from
+// zero, every place written as a teacher writes it: "0.13", "-0.13", "2.00",
+// "0.00" (no sign on a value that rounds to zero). A value whose 15
+// significant digits end before those places keeps the general form of
+// RealToText: no digits are written that were not computed.
+QString RealToPlacesText(const Surd& value, int places);
+
 // The exact value in the general form, when it is a decimal of at most
 // `maxDigits` significant digits: "0.225", "-2.5", "1E-400". Nothing for a
 // value such as 1/3, which no decimal writes.

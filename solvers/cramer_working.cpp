@@ -98,7 +98,7 @@ working::Working Explain(const Cramer& s)
 
 const QString& StepsTitle(Method method)
 {
-    if (method == Method::Elimination2)
+    if (method == Method::Elimination2 || method == Method::Gauss3)
         return text::StepsByElimination;
     if (method == Method::Substitution2)
         return text::StepsBySubstitution;

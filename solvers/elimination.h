@@ -10,6 +10,7 @@
 #pragma once
 
 #include "numbers/exact.h"
+#include "solvers/kinds.h"
 #include "working/working.h"
 
 #include <array>
@@ -61,6 +62,25 @@ Elimination Eliminate(const System3& system);
 // the check; for no solution or infinitely many, the row that says so and
 // the solutions with their free unknowns.
 working::Working Explain(const Elimination& elimination);
+
+// The same system by Cramer's rule (المحددات): Δ, Δس, Δص and Δع expanded
+// along their first rows with the 2×2 minors, the quotients and the check.
+// When Δ = 0 the rule cannot decide, and the working says so and goes on by
+// elimination to tell no solution from infinitely many.
+working::Working ExplainByCramer(const Elimination& elimination);
+// The working in `method`, one of MethodsOf(EquationKind::System3);
+// elimination for any other.
+working::Working Explain(const Elimination& elimination, Method method);
+
+// What both workings of three equations write alike.
+namespace three
+{
+// "القيم كما تظهرها النافذة:" with the values rounded as the window's boxes
+// round them, "=" where that is exact.
+void AddShownValues(working::Working& w, const std::array<numbers::Rational, 4>& sol);
+// "التحقق بالتعويض:" and the three equations as typed, checked at `sol`.
+void AddChecks(working::Working& w, const System3& s, const std::array<numbers::Rational, 4>& sol);
+} // namespace three
 
 // Opens the working with how the boxes were read, when one was empty or did
 // not hold a number: the window reads such a box as 0, or as the number it

@@ -3,6 +3,7 @@
 #include "solvers/elimination.h"
 #include "solvers/messages.h"
 #include "solvers/working_parts.h"
+#include "working/rounding.h"
 
 #include <array>
 
@@ -17,11 +18,6 @@ namespace
 Math Label(int row)
 {
     return Name(QStringLiteral("م%1").arg(row));
-}
-
-Math Variable(int j)
-{
-    return j == 1 ? X() : j == 2 ? Y() : Z();
 }
 
 // The augmented table, one row per equation, its label at the right and
@@ -117,6 +113,38 @@ void AddInfinitelyMany(Working& w, const Elimination& e)
 
 } // namespace
 
+namespace three
+{
+
+void AddShownValues(Working& w, const std::array<Rational, 4>& sol)
+{
+    Line& shown = w.add(Line::Style::Result) << working::kAsTheWindowShows;
+    for (int j = 1; j <= 3; ++j) {
+        if (j > 1)
+            shown << "،";
+        const QString text = numbers::RealToSignedText(sol[j], 5);
+        const bool exact = numbers::TextToReal(text) == std::optional<Rational>(sol[j]);
+        shown << Math::Row({Variable(j), S(exact ? "=" : "≈"), Math::Decimal(sol[j], 5)});
+    }
+}
+
+void AddChecks(Working& w, const System3& s, const std::array<Rational, 4>& sol)
+{
+    for (int i = 1; i <= 3; ++i) {
+        if (i == 1)
+            w.add() << "التحقق بالتعويض:";
+        static const char* const which[] = {
+            "", "في المعادلة الأولى:", "في المعادلة الثانية:", "في المعادلة الثالثة:"};
+        Line& check = w.add(Line::Style::Check) << which[i];
+        std::vector<Substituted> terms;
+        for (int j = 1; j <= 3; ++j)
+            terms.push_back({s.coef[i][j], sol[j]});
+        CheckSubstituted(check, terms, s.rhs[i]);
+    }
+}
+
+} // namespace three
+
 working::Working Explain(const Elimination& e)
 {
     Working w;
@@ -175,27 +203,8 @@ working::Working Explain(const Elimination& e)
                 << Chain({Variable(i), Math::Value(e.sol[i])});
     }
 
-    Line& shown = w.add(Line::Style::Result) << "القيم كما تظهرها النافذة:";
-    for (int j = 1; j <= 3; ++j) {
-        if (j > 1)
-            shown << "،";
-        const QString text = numbers::RealToSignedText(e.sol[j], 5);
-        const bool exact = numbers::TextToReal(text) == std::optional<Rational>(e.sol[j]);
-        shown << Math::Row({Variable(j), S(exact ? "=" : "≈"), Math::Shown(text)});
-    }
-
-    const System3& s = e.start;
-    for (int i = 1; i <= 3; ++i) {
-        if (i == 1)
-            w.add() << "التحقق بالتعويض:";
-        static const char* const which[] = {
-            "", "في المعادلة الأولى:", "في المعادلة الثانية:", "في المعادلة الثالثة:"};
-        Line& check = w.add(Line::Style::Check) << which[i];
-        std::vector<Substituted> terms;
-        for (int j = 1; j <= 3; ++j)
-            terms.push_back({s.coef[i][j], e.sol[j]});
-        CheckSubstituted(check, terms, s.rhs[i]);
-    }
+    three::AddShownValues(w, e.sol);
+    three::AddChecks(w, e.start, e.sol);
     return w;
 }
 

@@ -92,9 +92,9 @@ TextSolve QuadraticFrom(const QStringList& texts, Method method)
     return Answered(Explain(equation, method), refusal);
 }
 
-TextSolve System3From(const QStringList& texts)
+TextSolve System3From(const QStringList& texts, Method method)
 {
-    const QString& title = text::StepsByElimination;
+    const QString& title = StepsTitle(method);
     // A text counts as the number it begins with, 0 when it begins with
     // none. One that may show other digits than it holds, or may be a cut
     // paste, is not read at all. The window reads the nine coefficients
@@ -119,7 +119,7 @@ TextSolve System3From(const QStringList& texts)
         // Empty or non-numeric texts count as 0 and are the likelier cause.
         return Refused(title, text::NotNumeric);
     }
-    Working working = Explain(solution);
+    Working working = Explain(solution, method);
     if (!numeric)
         SayLenientReading(working);
     QString refusal;
@@ -148,7 +148,7 @@ TextSolve SolveTexts(EquationKind kind, const QStringList& numbers, Method metho
     case EquationKind::Quadratic:
         return QuadraticFrom(texts, method);
     case EquationKind::System3:
-        return System3From(texts);
+        return System3From(texts, method);
     }
     return {};
 }

@@ -87,7 +87,7 @@ std::vector<MethodName> MethodsOf(EquationKind kind)
                 {Method::CompletingSquare, kind, QStringLiteral("إكمال المربع"), "square", true}};
     case EquationKind::System3:
         return {{Method::Gauss3, kind, QStringLiteral("الحذف (جاوس)"), "elimination", true},
-                {Method::Cramer3, kind, QStringLiteral("المحددات (كرامر)"), "cramer", false}};
+                {Method::Cramer3, kind, QStringLiteral("المحددات (كرامر)"), "cramer", true}};
     }
     return {};
 }

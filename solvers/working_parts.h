@@ -49,6 +49,11 @@ inline Math Z()
 {
     return Letter("ع", Math::Role::Unknown);
 }
+// The unknown of column j of a system: 1 س, 2 ص, 3 ع.
+inline Math Variable(int j)
+{
+    return j == 1 ? X() : j == 2 ? Y() : Z();
+}
 // The coefficient letters of a general formula: أ ب ج.
 inline Math A()
 {

@@ -177,9 +177,9 @@ class TestCommandLine : public QObject
         QTest::newRow("a method no chosen kind has")
             << QStringList{ws, "--kind", "linear", "--method", "formula"} + files
             << "bad: none of the chosen kinds has a method \"formula\"";
-        QTest::newRow("a method of both systems, one not written yet")
+        QTest::newRow("a method of both systems")
             << QStringList{ws, "--kind", "system2,system3", "--method", "cramer"} + files
-            << "bad: the method cramer (المحددات (كرامر)) for system3 equations is not available yet";
+            << "worksheet 0,10,0,10 [whole] [] 25% -10..10 #new [cramer/system2,cramer/system3] answers q.pdf k.pdf";
         QTest::newRow("no kind") << QStringList{ws} + files << "bad: say which kinds of equation with --kind";
         QTest::newRow("a kind twice") << QStringList{ws, "--kind", "linear,linear"} + files
             << "bad: the option --kind linear is given twice";

@@ -15,6 +15,7 @@
 using numbers::IsNumericText;
 using numbers::LeadingReal;
 using numbers::Rational;
+using numbers::RealToPlacesText;
 using numbers::RealToSignedText;
 using numbers::RealToText;
 using numbers::ShowsWhatItHolds;
@@ -62,6 +63,8 @@ class TestNumberText : public QObject
     void realToText();
     void realToSignedText_data();
     void realToSignedText();
+    void realToPlacesText_data();
+    void realToPlacesText();
     void writtenTextsReadBack();
     void otherDigitsMeanTheSame();
     void longTextsTakeLinearTime();
@@ -344,6 +347,48 @@ void TestNumberText::realToSignedText()
     QFETCH(QString, text);
     const std::optional<int> places = decimals < 0 ? std::nullopt : std::optional<int>(decimals);
     QCOMPARE(RealToSignedText(Q(value.toStdString()), places), text);
+}
+
+void TestNumberText::realToPlacesText_data()
+{
+    QTest::addColumn<QString>("value"); // "√2", "-√2": a square root
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QString>("text");
+
+    // clang-format off
+    QTest::newRow("tie away from zero") << "0.125" << 2 << "0.13";
+    QTest::newRow("negative tie away from zero") << "-0.125" << 2 << "-0.13";
+    QTest::newRow("below a tie at two") << "2.0049" << 2 << "2.00";
+    QTest::newRow("the same at three") << "2.0049" << 3 << "2.005";
+    QTest::newRow("a third at two") << "1/3" << 2 << "0.33";
+    QTest::newRow("two thirds at three") << "-2/3" << 3 << "-0.667";
+    QTest::newRow("just below a tie, not rounded twice") << "0.12499999999999999" << 2 << "0.12";
+    QTest::newRow("a tie at three") << "0.0005" << 3 << "0.001";
+    QTest::newRow("a negative that vanishes has no minus") << "-0.001" << 2 << "0.00";
+    QTest::newRow("zero") << "0" << 3 << "0.000";
+    QTest::newRow("a whole number keeps its places") << "7" << 2 << "7.00";
+    QTest::newRow("carry into the integer part") << "99.995" << 2 << "100.00";
+    QTest::newRow("a root") << "√2" << 3 << "1.414";
+    QTest::newRow("a negative root") << "-√2" << 2 << "-1.41";
+    // Fifteen significant digits end before the places: the general form.
+    QTest::newRow("fifteen digits where coarser") << "12345678901234.5" << 2 << "12345678901234.5";
+    QTest::newRow("large") << "1e20/3" << 2 << "3.33333333333333E+19";
+    // clang-format on
+}
+
+void TestNumberText::realToPlacesText()
+{
+    QFETCH(QString, value);
+    QFETCH(int, places);
+    QFETCH(QString, text);
+    const bool negative = value.startsWith('-');
+    const QString magnitude = negative ? value.mid(1) : value;
+    Surd x = magnitude.startsWith(QStringLiteral("√"))
+                 ? Surd::SquareRoot(Q(magnitude.mid(1).toStdString()))
+                 : Surd(Q(magnitude.toStdString()));
+    if (negative)
+        x = -x;
+    QCOMPARE(RealToPlacesText(x, places), text);
 }
 
 // Every written text is a number, reads back as the value rounded to 15

@@ -16,12 +16,15 @@
 #include "working/plain_text.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -151,7 +154,17 @@ class TestPracticeWindow : public QObject
 {
     Q_OBJECT
 
+  private:
+    QTemporaryDir config_;
+
   private Q_SLOTS:
+    // The student's choices go to a folder of the test's own.
+    void initTestCase()
+    {
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+    }
+
     void cleanup() { testing::CloseAllWindows(); }
 
     // Typed into the window's boxes, checked with its button: what each box
@@ -321,6 +334,47 @@ class TestPracticeWindow : public QObject
         QTest::mouseClick(Button(practice, "checkButton"), Qt::LeftButton);
         QCOMPARE(Revealed(practice), expected);
         QCOMPARE(Lines(practice).first(), QStringLiteral("التحقق من إجابتك"));
+    }
+
+    // The hints are the working in the method last chosen for the kind in
+    // its worked solution.
+    void hintsAreInTheChosenMethod_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QString>("method");
+        QTest::newRow("two variables by elimination")
+            << "two" << QStringList{"3", "2", "7", "5", "-1", "3"} << "الحذف";
+        QTest::newRow("three variables by determinants")
+            << "three"
+            << QStringList{"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"}
+            << "المحددات (كرامر)";
+    }
+
+    void hintsAreInTheChosenMethod()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, numbers);
+        QFETCH(QString, method);
+        Window* solver = Open(kind);
+        TypeEquation(solver, numbers);
+        QTest::mouseClick(StepsButton(solver), Qt::LeftButton);
+        WorkingWindow* steps = OpenWorking(solver);
+        QVERIFY(steps);
+        auto* choice = steps->findChild<QComboBox*>(QStringLiteral("methodChoice"));
+        QVERIFY(choice);
+        const QString before = steps->working().title;
+        choice->setCurrentIndex(choice->findText(method));
+        QVERIFY(steps->working().title != before);
+        QStringList expected;
+        for (const working::Line& line : steps->working().lines)
+            expected << Spoken(working::PlainText(line));
+
+        PracticeWindow* practice = OpenPracticeOf(solver);
+        QVERIFY(practice);
+        QTest::mouseClick(Button(practice, "wholeButton"), Qt::LeftButton);
+        QCOMPARE(practice->working().title, steps->working().title);
+        QCOMPARE(Revealed(practice), expected);
     }
 
     // The boxes changed behind the window: its next action reads them

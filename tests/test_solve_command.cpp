@@ -233,6 +233,12 @@ class TestSolveCommand : public QObject
         QTest::newRow("a method by name")
             << QStringList{"solve", "system2", "3", "2", "7", "5", "-1", "3", "--method", "cramer"}
             << 0 << QByteArray("\u200fخطوات الحل بقاعدة كرامر") << QByteArray();
+        QTest::newRow("three equations by determinants")
+            << QStringList{"solve", "system3", "2",        "1",
+                           "-1",    "8",       "-3",       "-1",
+                           "2",     "-11",     "-2",       "1",
+                           "2",     "-3",      "--method", "المحددات (كرامر)"}
+            << 0 << QByteArray("\u200fخطوات الحل بقاعدة كرامر") << QByteArray();
         QTest::newRow("a worksheet out of range")
             << QStringList{"worksheet",   "--kind", "linear", "--count", "50",
                            "--questions", "q.pdf",  "--key",  "k.pdf"}

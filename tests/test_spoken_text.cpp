@@ -104,7 +104,8 @@ class TestSpokenText : public QObject
     void values()
     {
         QCOMPARE(working::SpokenNumber(Q("-2.5")), QStringLiteral("سالب اثنين فاصلة خمسة"));
-        QCOMPARE(working::SpokenNumber(numbers::Surd(Q("2/3"))),
+        QCOMPARE(working::SpokenNumber(
+                     working::Approximation{numbers::Surd(Q("2/3")), std::nullopt, false}),
                  QStringLiteral(
                      "صفر فاصلة ستة ستة ستة ستة ستة ستة ستة ستة ستة ستة ستة ستة ستة ستة سبعة"));
     }
@@ -149,6 +150,9 @@ class TestSpokenText : public QObject
         QTest::newRow("a determinant row by row")
             << Math::Row({S("Δس"), S("="), Math::Determinant(V("7"), V("2"), V("3"), V("-1")), S("="), V("-13")})
             << "دلتا س يساوي المحدد، الصف الأول: سبعة، اثنان؛ الصف الثاني: ثلاثة، سالب واحد، يساوي سالب ثلاثة عشر";
+        QTest::newRow("a determinant of three")
+            << Math::Determinant({{V("1"), V("0"), V("2")}, {V("3"), V("-1"), V("0")}, {V("0"), V("4"), V("5")}})
+            << "المحدد، الصف الأول: واحد، صفر، اثنان؛ الصف الثاني: ثلاثة، سالب واحد، صفر؛ الصف الثالث: صفر، أربعة، خمسة";
         QTest::newRow("a table without unknowns")
             << Math::Table({{V("1"), V("2")}, {V("3"), V("-4")}}) << "واحد، اثنان\nثلاثة، سالب أربعة";
         // clang-format on

@@ -253,6 +253,27 @@ void DeterminantReadsFromTheRight(const Box& box)
         QVERIFY(cell.left() > left && cell.right() < right);
 }
 
+// Three rows of three, each row from the right, between two bars.
+void DeterminantOfThree(const Box& box)
+{
+    const auto runs = RunsOf(box);
+    std::vector<QRectF> cells;
+    for (const char* digit : {"1", "2", "3", "4", "5", "6", "7", "8", "9"})
+        cells.push_back(Run(runs, digit).rect());
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 2; ++c)
+            QVERIFY(cells[3 * r + c].left() > cells[3 * r + c + 1].right());
+        if (r > 0)
+            QVERIFY(cells[3 * r].top() >= cells[3 * (r - 1)].bottom());
+    }
+    const auto bars = StrokesOf(box);
+    QCOMPARE(bars.size(), std::size_t(2));
+    const qreal left = std::min(bars[0].points[0].x(), bars[1].points[0].x());
+    const qreal right = std::max(bars[0].points[0].x(), bars[1].points[0].x());
+    for (const QRectF& cell : cells)
+        QVERIFY(cell.left() > left && cell.right() < right);
+}
+
 void TableWithItsSeparator(const Box& box)
 {
     const auto runs = RunsOf(box);
@@ -460,6 +481,10 @@ class TestTypeset : public QObject
         QTest::newRow("parentheses") << Math::Parentheses(V("-2.5")) << Check(ParenthesesAround);
         QTest::newRow("determinant") << Math::Determinant(V("1"), V("2"), V("3"), V("4"))
                                      << Check(DeterminantReadsFromTheRight);
+        QTest::newRow("determinant of three")
+            << Math::Determinant(
+                   {{V("1"), V("2"), V("3")}, {V("4"), V("5"), V("6")}, {V("7"), V("8"), V("9")}})
+            << Check(DeterminantOfThree);
         QTest::newRow("table with its separator")
             << Math::Table({{S(""), S("س"), S("")}, {S("م1"), V("5"), V("6")}}, 3)
             << Check(TableWithItsSeparator);

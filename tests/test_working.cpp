@@ -7,6 +7,7 @@
 #include "tests/support/explained.h"
 #include "working/notation.h"
 #include "working/plain_text.h"
+#include "working/rounding.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include <vector>
 
 Q_DECLARE_METATYPE(working::Math)
+Q_DECLARE_METATYPE(working::Rounding)
 
 using testing::Explained;
 using working::Line;
@@ -513,6 +515,154 @@ class TestWorking : public QObject
         QVERIFY2(text.contains(QLatin1Char('x')), qPrintable(text));
     }
 
+    // Three equations by determinants: each determinant expanded along its
+    // first row with its minors and the signs of their places, the minors
+    // worked out, the quotients; the answers those of elimination. When
+    // Δ = 0 the working goes on by elimination and ends as that one does.
+    void cramerOfThree_data()
+    {
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<QStringList>("expected");
+        // clang-format off
+        QTest::newRow("integers") << QStringList{"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"} << QStringList{
+            "خطوات الحل بقاعدة كرامر", "2 س + ص − ع = 8", "بالفك على عناصر الصف الأول والإشارات بالتناوب: + ثم − ثم +",
+            "Δ = | 2  1  −1 ; −3  −1  2 ; −2  1  2 | = 2 × | −1  2 ; 1  2 | − 1 × | −3  2 ; −2  2 | − 1 × | −3  −1 ; −2  1 |",
+            "= 2 × (−1 × 2 − 2 × 1) − 1 × (−3 × 2 − 2 × (−2)) − 1 × (−3 × 1 − (−1) × (−2))",
+            "= 2 × (−4) − 1 × (−2) − 1 × (−5) = −8 + 2 + 5 = −1",
+            "نضع عمود الثوابت مكان عمود س:", "Δس = | 8  1  −1 ; −11  −1  2 ; −3  1  2 |", "= −32 + 16 + 14 = −2",
+            "Δص = | 2  8  −1 ; −3  −11  2 ; −2  −3  2 |", "= −32 + 16 + 13 = −3",
+            "Δع = | 2  1  8 ; −3  −1  −11 ; −2  1  −3 |", "= 28 + 13 − 40 = 1",
+            "بما أن Δ ≠ 0 فللنظام حل وحيد:", "س = Δس ÷ Δ = −2 ÷ (−1) = 2", "ص = Δص ÷ Δ = −3 ÷ (−1) = 3",
+            "ع = Δع ÷ Δ = 1 ÷ (−1) = −1", "القيم كما تظهرها النافذة: س = 2، ص = 3، ع = −1",
+            "في المعادلة الأولى:", "✓", "✓", "✓"};
+        QTest::newRow("decimals") << QStringList{"0.5", "0.25", "-1", "1", "1", "-0.5", "0.2", "2.5", "2", "1", "1", "0"} << QStringList{
+            "= 0.5 × (−0.7) − 0.25 × 0.6 − 1 × 2 = −0.35 − 0.15 − 2 = −2.5",
+            "= 1 × (−0.7) − 0.25 × 2.5 − 1 × 2.5 = −0.7 − 0.625 − 2.5 = −3.825",
+            "= 1.25 − 0.6 + 5 = 5.65", "= −1.25 + 1.25 + 2 = 2",
+            "س = Δس ÷ Δ = −3.825 ÷ (−2.5) = 1.53", "ص = Δص ÷ Δ = 5.65 ÷ (−2.5) = −2.26",
+            "ع = Δع ÷ Δ = 2 ÷ (−2.5) = −0.8"};
+        QTest::newRow("fractions as results") << QStringList{"2", "1", "1", "1", "1", "3", "1", "2", "1", "1", "4", "3"} << QStringList{
+            "= 2 × (3 × 4 − 1 × 1) − 1 × (1 × 4 − 1 × 1) + 1 × (1 × 1 − 3 × 1)", "= 22 − 3 − 2 = 17",
+            "= 11 − 5 − 7 = −1", "= 10 − 3 + 1 = 8", "= 14 − 1 − 2 = 11",
+            "س = Δس ÷ Δ = −1/17", "ص = Δص ÷ Δ = 8/17", "ع = Δع ÷ Δ = 11/17",
+            "س ≈ −.05882، ص ≈ .47059، ع ≈ .64706"};
+        QTest::newRow("a zero pivot") << QStringList{"0", "1", "1", "5", "1", "0", "1", "4", "1", "1", "0", "3"} << QStringList{
+            "Δ = | 0  1  1 ; 1  0  1 ; 1  1  0 | = 0 × | 0  1 ; 1  0 | − 1 × | 1  1 ; 1  0 | + 1 × | 1  0 ; 1  1 |",
+            "= 0 × (−1) − 1 × (−1) + 1 × 1 = 1 + 1 = 2", "س = Δس ÷ Δ = 2/2 = 1", "ص = Δص ÷ Δ = 4/2 = 2",
+            "ع = Δع ÷ Δ = 6/2 = 3"};
+        QTest::newRow("Δ = 0, no solution") << QStringList{"1", "2", "3", "1", "4", "5", "6", "2", "7", "8", "9", "4"} << QStringList{
+            "= 1 × (5 × 9 − 6 × 8) − 2 × (4 × 9 − 6 × 7) + 3 × (4 × 8 − 5 × 7)", "= −3 + 12 − 9 = 0",
+            "بما أن Δ = 0 فقاعدة كرامر لا تحدد الحل", "نكمل بطريقة الحذف", "الصورة المثلثية",
+            "مجموعة الحل = ∅", "عفواً .. لا يوجد حل لهذه المعادلات"};
+        QTest::newRow("Δ = 0, infinitely many") << QStringList{"1", "2", "3", "1", "4", "5", "6", "2", "7", "8", "9", "3"} << QStringList{
+            "= −3 + 12 − 9 = 0", "بما أن Δ = 0 فقاعدة كرامر لا تحدد الحل", "المعادلة م3 صارت 0 = 0",
+            "س = −1/3 + ك، ص = 2/3 − 2 ك، ع = ك لكل عدد حقيقي ك",
+            "عفواً .. لهذه المعادلات عدد لا نهائي من الحلول"};
+        QTest::newRow("Δ = 0, all zero") << QStringList(12, "0") << QStringList{
+            "Δ = | 0  0  0 ; 0  0  0 ; 0  0  0 |", "= 0", "كل ثلاثية من الأعداد الحقيقية"};
+        // clang-format on
+    }
+
+    void cramerOfThree()
+    {
+        QFETCH(QStringList, numbers);
+        QFETCH(QStringList, expected);
+        const QString text = Readable(Explained("cramer3", numbers));
+        qsizetype from = 0;
+        for (const QString& piece : expected) {
+            const qsizetype at = text.indexOf(piece, from);
+            QVERIFY2(at >= 0, qPrintable("missing after position " + QString::number(from) + ": " +
+                                         piece + "\n" + text));
+            from = at + piece.size();
+        }
+        QVERIFY2(!text.contains(QStringLiteral("✗")), qPrintable(text));
+
+        const QString gauss = Readable(Explained("three", numbers));
+        const QStringList gaussLines = gauss.split('\n');
+        if (text.contains(QStringLiteral("Δ ≠ 0"))) {
+            // The values the window shows and the checks, line for line.
+            const QString shown = QStringLiteral("القيم كما تظهرها النافذة:");
+            const qsizetype at = gauss.indexOf(shown);
+            QVERIFY(at >= 0);
+            QVERIFY2(text.endsWith(gauss.mid(at)), qPrintable(text + "\n" + gauss));
+            // Each quotient ends in the value back substitution found.
+            for (const QString& line : gaussLines) {
+                const QString found = line.section(QStringLiteral("، إذن "), 1);
+                if (found.isEmpty())
+                    continue;
+                const QString unknown = found.section(' ', 0, 0);
+                const QString value = found.section(QStringLiteral(" = "), -1);
+                const QRegularExpression quotient("^" + unknown + " = Δ" + unknown + " ÷ Δ.* = " +
+                                                      QRegularExpression::escape(value) + "$",
+                                                  QRegularExpression::MultilineOption);
+                QVERIFY2(text.contains(quotient), qPrintable(found + "\n" + text));
+            }
+            return;
+        }
+        // Elimination's whole working, after the title, ends the determinants'.
+        QVERIFY2(text.endsWith(gaussLines.mid(1).join('\n')), qPrintable(text + "\n" + gauss));
+    }
+
+    // At the places an exercise asks for, the approximations are rounded
+    // from their exact values, ties away from zero, with "=" where the
+    // rounding writes the value exactly; every other line stays as it was.
+    void roundsTheApproximations_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::addColumn<working::Rounding>("rounding");
+        QTest::addColumn<QStringList>("expected");
+        using working::Rounding;
+        const QStringList third{"3", "0", "1", "0", "3", "2"};
+        const QStringList root{"1", "0", "-2"};
+        const QStringList three{"8", "0", "0", "-1", "0", "3", "0", "1", "0", "0", "1", "2"};
+        // clang-format off
+        QTest::newRow("two, as the window") << "two" << third << Rounding::AsWindow << QStringList{
+            "س ≈ 0.333333333333333", "ص ≈ 0.666666666666667"};
+        QTest::newRow("two, two places") << "two" << third << Rounding::TwoPlaces << QStringList{
+            "س = Δس ÷ Δ = 3/9 = 1/3", "القيمة التقريبية: س ≈ 0.33", "القيمة التقريبية: ص ≈ 0.67"};
+        QTest::newRow("two, three places") << "two" << third << Rounding::ThreePlaces << QStringList{
+            "س ≈ 0.333", "ص ≈ 0.667"};
+        QTest::newRow("quadratic, two places") << "quadratic" << root << Rounding::TwoPlaces << QStringList{
+            "س₁ = √2 ≈ 1.41", "س₂ = −√2 ≈ −1.41"};
+        QTest::newRow("quadratic, three places") << "quadratic" << root << Rounding::ThreePlaces << QStringList{
+            "س₁ = √2 ≈ 1.414", "س₂ = −√2 ≈ −1.414"};
+        QTest::newRow("three, as the window") << "three" << three << Rounding::AsWindow << QStringList{
+            "القيم كما تظهرها النافذة: س = −.125، ص ≈ .33333، ع = 2"};
+        QTest::newRow("three, two places") << "three" << three << Rounding::TwoPlaces << QStringList{
+            "إذن س = −0.125", "القيم مقرّبة إلى منزلتين عشريتين: س ≈ −0.13، ص ≈ 0.33، ع = 2.00"};
+        QTest::newRow("three, three places") << "three" << three << Rounding::ThreePlaces << QStringList{
+            "القيم مقرّبة إلى ثلاث منازل عشرية: س = −0.125، ص ≈ 0.333، ع = 2.000"};
+        QTest::newRow("three by determinants, two places") << "cramer3" << three << Rounding::TwoPlaces << QStringList{
+            "س = Δس ÷ Δ = −3/24 = −0.125", "س ≈ −0.13، ص ≈ 0.33، ع = 2.00"};
+        // clang-format on
+    }
+
+    void roundsTheApproximations()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, numbers);
+        QFETCH(working::Rounding, rounding);
+        QFETCH(QStringList, expected);
+        const Working exact = Explained(kind, numbers);
+        const Working rounded = working::Rounded(exact, rounding);
+        const QString text = Readable(rounded);
+        qsizetype from = 0;
+        for (const QString& piece : expected) {
+            const qsizetype at = text.indexOf(piece, from);
+            QVERIFY2(at >= 0, qPrintable("missing: " + piece + "\n" + text));
+            from = at + piece.size();
+        }
+        const QStringList before = Readable(exact).split('\n');
+        const QStringList after = text.split('\n');
+        QCOMPARE(after.size(), before.size());
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            if (!before[i].contains(QStringLiteral("≈")) &&
+                !before[i].contains(working::kAsTheWindowShows))
+                QCOMPARE(after[i], before[i]);
+        }
+    }
+
     // Every number of a working is written by one function, in the style
     // asked for; the default is the program's own. Symbols keep their
     // digits: they are letters of the working.
@@ -657,6 +807,7 @@ class TestWorking : public QObject
         QTest::newRow("three, negatives") << "three" << QStringList{"-1", "2", "-3", "-4", "2", "-1", "1", "1", "3", "-2", "-5", "-2.5"};
         QTest::newRow("three, infinitely many") << "three" << QStringList{"1", "-2", "3", "-1", "-4", "5", "-6", "2", "7", "-8", "9", "-3"};
         QTest::newRow("three, a third") << "three" << QStringList{"-3", "0", "0", "1", "0", "2", "0", "-3", "0", "0", "1", "2.5"};
+        QTest::newRow("three by determinants, negatives") << "cramer3" << QStringList{"-1", "2", "-3", "-4", "2", "-1", "1", "1", "3", "-2", "-5", "-2.5"};
         // clang-format on
     }
 

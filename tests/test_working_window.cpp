@@ -19,11 +19,13 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -354,6 +356,125 @@ class TestWorkingWindow : public QObject
             [&] { QTest::mouseClick(solver->ui.Command1, Qt::LeftButton); }));
         QVERIFY2(Text(working).contains(QStringLiteral("نكمل الحل بإكمال المربع")),
                  qPrintable(Text(working)));
+    }
+
+    // The three-variable working offers elimination and determinants; the
+    // determinants follow a later solve, and a box read leniently at that
+    // solve is said even after the box is corrected.
+    void threeVariablesByDeterminants()
+    {
+        QFile::remove(config_.filePath(QStringLiteral("talmraz/talmraz.conf")));
+        auto* w = OpenWindow<windows::frm1>(Show::Modeless);
+        const auto typeAll = [w](const QStringList& values) {
+            int n = 0;
+            for (int i = 1; i <= 3; ++i) {
+                for (int j = 1; j <= 3; ++j)
+                    Type(w->Text1(4 * (i - 1) + j), values[n++]);
+                Type(w->b(i), values[n++]);
+            }
+        };
+        typeAll({"2", "1", "-1", "8", "-3", "-1", "2", "-11", "-2", "1", "2", "-3"});
+        QTest::mouseClick(w->ui.Command4, Qt::LeftButton);
+        WorkingWindow* working = OpenWorking(w);
+        QVERIFY(working);
+        QComboBox* choice = MethodChoice(working);
+        QVERIFY(choice);
+        QStringList names;
+        for (int i = 0; i < choice->count(); ++i)
+            names << choice->itemText(i);
+        QCOMPARE(names, (QStringList{"الحذف (جاوس)", "المحددات (كرامر)"}));
+        QVERIFY(Text(working).startsWith(QStringLiteral("خطوات الحل بطريقة الحذف")));
+
+        choice->setCurrentIndex(1);
+        QVERIFY2(Text(working).contains(QStringLiteral("Δ = | 2  1  −1 ; −3  −1  2 ; −2  1  2 |")),
+                 qPrintable(Text(working)));
+        typeAll({"0", "1", "1", "5", "1", "0", "1", "4", "1", "1", "0", "3x"});
+        QVERIFY(
+            !testing::AnswerMessage([&] { QTest::mouseClick(w->ui.Command1, Qt::LeftButton); }));
+        QCOMPARE(w->ans(3)->text(), QStringLiteral(" 3"));
+        Type(w->b(3), QStringLiteral("3"));
+        QVERIFY(!testing::AnswerMessage([&] { choice->setCurrentIndex(0); }));
+        choice->setCurrentIndex(1);
+        const QString text = Text(working);
+        QVERIFY2(text.startsWith(QStringLiteral("خطوات الحل بقاعدة كرامر")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("خانة فارغة أو لا تبدأ بعدد تُقرأ صفراً")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("ع = Δع ÷ Δ = 6/2 = 3")), qPrintable(text));
+    }
+
+    // "التقريب" rounds the working's approximations, drawn, copied and
+    // saved alike, for every kind, and is kept for the next window; the
+    // result boxes keep their own rounding.
+    void roundsAsChosen()
+    {
+        const QString settings = config_.filePath(QStringLiteral("talmraz/talmraz.conf"));
+        QFile::remove(settings);
+        const auto forget = qScopeGuard([&settings] { QFile::remove(settings); });
+        auto* quadratic = OpenWindow<windows::Eq_V1_D2>(Show::Modeless);
+        Type(quadratic->ui.Text1, QStringLiteral("1"));
+        Type(quadratic->ui.Text2, QStringLiteral("0"));
+        Type(quadratic->ui.Text3, QStringLiteral("-2"));
+        QTest::mouseClick(quadratic->ui.Command4, Qt::LeftButton);
+        WorkingWindow* working = OpenWorking(quadratic);
+        QVERIFY(working);
+        QComboBox* choice = nullptr;
+        for (QComboBox* box : working->findChildren<QComboBox*>()) {
+            if (box->accessibleName() == QStringLiteral("التقريب"))
+                choice = box;
+        }
+        QVERIFY(choice);
+        QStringList names;
+        for (int i = 0; i < choice->count(); ++i)
+            names << choice->itemText(i);
+        QCOMPARE(names, (QStringList{"كما في النافذة", "منزلتان عشريتان", "ثلاث منازل عشرية"}));
+        QCOMPARE(choice->currentIndex(), 0);
+        const auto drawn = [&working] {
+            QStringList lines;
+            for (QLabel* label : working->findChildren<QLabel*>())
+                lines << label->accessibleName();
+            return lines.join('\n');
+        };
+        QVERIFY2(drawn().contains(QStringLiteral("≈ 1.4142135623731")), qPrintable(drawn()));
+
+        choice->setCurrentIndex(1);
+        QVERIFY2(drawn().contains(QStringLiteral("√2 ≈ 1.41")), qPrintable(drawn()));
+        QVERIFY(!drawn().contains(QStringLiteral("1.414")));
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(Button(working, "copyButton"), Qt::LeftButton);
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("√2 ≈ 1.41\n")));
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("x.pdf"));
+            QVERIFY(working->savePdf(path));
+            QProcess pdftotext;
+            pdftotext.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+            QVERIFY(pdftotext.waitForFinished(30000));
+            const QString words = QString::fromUtf8(pdftotext.readAllStandardOutput());
+            QVERIFY2(words.contains(QStringLiteral("1.41")) &&
+                         !words.contains(QStringLiteral("1.414")),
+                     qPrintable(words));
+        }
+        QTest::mouseClick(quadratic->ui.Command1, Qt::LeftButton);
+        QCOMPARE(quadratic->ui.Text4->text(), QStringLiteral("1.4142135623731"));
+        testing::CloseAllWindows();
+
+        // Kept for the next window, of another kind.
+        auto* three = OpenWindow<windows::frm1>(Show::Modeless);
+        const QStringList values = {"8", "0", "0", "-1", "0", "3", "0", "1", "0", "0", "1", "2"};
+        int n = 0;
+        for (int i = 1; i <= 3; ++i) {
+            for (int j = 1; j <= 3; ++j)
+                Type(three->Text1(4 * (i - 1) + j), values[n++]);
+            Type(three->b(i), values[n++]);
+        }
+        QTest::mouseClick(three->ui.Command4, Qt::LeftButton);
+        working = OpenWorking(three);
+        QCOMPARE(working->rounding(), working::Rounding::TwoPlaces);
+        QVERIFY2(drawn().contains(QStringLiteral("س ≈ −0.13، ص ≈ 0.33، ع = 2.00")),
+                 qPrintable(drawn()));
+        QVERIFY(!testing::AnswerMessage(
+            [&] { QTest::mouseClick(three->ui.Command1, Qt::LeftButton); }));
+        QCOMPARE(three->ans(1)->text(), QStringLiteral("-.125"));
     }
 
     void copiesAndSaves()

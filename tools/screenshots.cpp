@@ -350,6 +350,25 @@ void renderAll()
     typeRows(QString(QStringLiteral("0 1 1 5 2 1 -1 1 1 -1 2 5")).split(QLatin1Char(' ')));
     saveSteps(
         three, [three] { three->Command4_Click(); }, QStringLiteral("frm1-steps"));
+    // The same system by determinants, and one with fractions whose
+    // approximations are rounded at two places; then back to elimination
+    // and the windows' own rounding for the pictures that follow.
+    const auto threeIn = [three](int method, int rounding) {
+        three->Command4_Click();
+        if (WorkingWindow* steps = OpenWorking(three)) {
+            steps->findChild<QComboBox*>(QStringLiteral("methodChoice"))->setCurrentIndex(method);
+            steps->findChild<QComboBox*>(QStringLiteral("roundingChoice"))
+                ->setCurrentIndex(rounding);
+        }
+    };
+    saveSteps(
+        three, [threeIn] { threeIn(1, 0); }, QStringLiteral("frm1-steps-determinants"));
+    typeRows(QString(QStringLiteral("2 1 1 1 1 3 1 2 1 1 4 3")).split(QLatin1Char(' ')));
+    saveSteps(
+        three, [threeIn] { threeIn(1, 1); }, QStringLiteral("frm1-steps-determinants-two-places"));
+    threeIn(0, 0);
+    OpenWorking(three)->close();
+    typeRows(QString(QStringLiteral("0 1 1 5 2 1 -1 1 1 -1 2 5")).split(QLatin1Char(' ')));
     savePractice(
         three, [three] { three->Command6_Click(); },
         {QStringLiteral("1"), QStringLiteral("2 1/2"), QStringLiteral("1/0")}, -1,

@@ -187,8 +187,12 @@ Box LayoutGrid(const Math& m, const Metrics& at)
 {
     std::vector<std::vector<const Math*>> cells;
     if (m.kind() == Math::Kind::Determinant) {
-        const auto& items = m.items();
-        cells = {{&items[0], &items[1]}, {&items[2], &items[3]}};
+        const auto columns = static_cast<std::size_t>(m.columns());
+        for (std::size_t i = 0; i < m.items().size(); ++i) {
+            if (i % columns == 0)
+                cells.emplace_back();
+            cells.back().push_back(&m.items()[i]);
+        }
     } else {
         for (const Math& row : m.items()) {
             std::vector<const Math*> r;

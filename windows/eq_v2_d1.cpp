@@ -107,7 +107,7 @@ PracticeProblem Eq_V2_D1::practice() const
             [s](const QStringList& answers) {
                 return CheckAnswers(s, answers.value(0), answers.value(1));
             },
-            [s] { return Explain(s); }};
+            [s] { return Explain(s, RememberedMethod(EquationKind::System2)); }};
 }
 
 std::optional<Cramer> Eq_V2_D1::solved() const

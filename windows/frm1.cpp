@@ -2,6 +2,7 @@
 
 #include "numbers/number_text.h"
 #include "platform/message.h"
+#include "solvers/cramer.h"
 #include "solvers/messages.h"
 #include "windows/notation_look.h"
 #include "windows/notation_settings.h"
@@ -49,7 +50,7 @@ void frm1::Command1_Click()
     // Solved once, for the result and for an open worked solution.
     const Solved result = solved();
     SetSpokenResult(ui.Command1, {});
-    FollowWorking(this, [this, &result] { return explain(result); });
+    FollowWorking(this, [result](Method method) { return explain(result, method); });
     FollowPractice(this);
     if (const QString* refusal = refusalOf(result.reading)) {
         ShowMessage(*refusal, style::Error, text::ProgramTitle);
@@ -149,7 +150,8 @@ void frm1::Command3_Click()
 
 void frm1::Command4_Click()
 {
-    ShowWorking(this, explain(solved()));
+    ShowWorking(this, EquationKind::System3,
+                [result = solved()](Method method) { return explain(result, method); });
 }
 
 void frm1::Command6_Click()
@@ -182,28 +184,29 @@ PracticeProblem frm1::practice()
         [e = *result.solution, numeric](const QStringList& answers) {
             return CheckAnswers(e, {answers.value(0), answers.value(1), answers.value(2)}, numeric);
         },
-        [this, result] { return explain(result); }};
+        [result] { return explain(result, RememberedMethod(EquationKind::System3)); }};
 }
 
 frm1::Solved frm1::solved()
 {
     Solved result;
     result.reading = readEquations();
-    if (result.reading == Reading::Done)
+    if (result.reading == Reading::Done) {
         result.solution = Eliminate(system);
+        result.numeric = allBoxesNumeric();
+    }
     return result;
 }
 
-Working frm1::explain(const Solved& result) const
+Working frm1::explain(const Solved& result, Method method)
 {
     if (const QString* refusal = refusalOf(result.reading))
-        return Refusal(text::StepsByElimination, *refusal);
+        return Refusal(StepsTitle(method), *refusal);
     const Elimination& solution = *result.solution;
-    const bool numeric = allBoxesNumeric();
-    if (solution.kind != Elimination::Kind::Unique && !numeric)
-        return Refusal(text::StepsByElimination, text::NotNumeric);
-    Working working = Explain(solution);
-    if (!numeric)
+    if (solution.kind != Elimination::Kind::Unique && !result.numeric)
+        return Refusal(StepsTitle(method), text::NotNumeric);
+    Working working = Explain(solution, method);
+    if (!result.numeric)
         SayLenientReading(working);
     return working;
 }

@@ -54,10 +54,12 @@ class frm1 : public platform::Window
     struct Solved {
         Reading reading = Reading::Done;
         std::optional<solvers::Elimination> solution;
+        // Whether every box held a number: else some were read leniently.
+        bool numeric = true;
     };
     Solved solved();
-    // The worked solution of a solve, or its refusal.
-    working::Working explain(const Solved& solved) const;
+    // The worked solution of a solve in `method`, or its refusal.
+    static working::Working explain(const Solved& solved, solvers::Method method);
     // The system to practise on, or the solve button's refusal.
     PracticeProblem practice();
 

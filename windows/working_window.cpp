@@ -59,19 +59,21 @@ QString MethodKey(solvers::EquationKind kind)
     return QStringLiteral("methods/") + solvers::KindWord(kind);
 }
 
-// The method last chosen for the kind; the default when none was, or the
-// settings cannot be read or name no method of the kind that is written.
-solvers::Method RememberedMethod(solvers::EquationKind kind)
-{
-    const auto found = solvers::FindMethod(kind, StoredSetting(MethodKey(kind)).toString());
-    return found && found->available ? found->method : solvers::DefaultMethod(kind);
-}
-
 // Kept for the next start, in the one settings file; a file that cannot be
 // written keeps nothing.
 void RememberMethod(solvers::EquationKind kind, const solvers::MethodName& method)
 {
     StoreSetting(MethodKey(kind), QString::fromLatin1(method.english));
+}
+
+const QString kRoundingKey = QStringLiteral("working/rounding");
+
+// The rounding last chosen; as the windows round where none was, or the
+// settings cannot be read or name none.
+working::Rounding RememberedRounding()
+{
+    return working::RoundingOfWord(StoredSetting(kRoundingKey).toString())
+        .value_or(working::Rounding::AsWindow);
 }
 
 // The text a screen reader reads: the plain text without its direction
@@ -277,8 +279,25 @@ WorkingWindow::WorkingWindow(QWidget* owner)
     auto* copyKey = new QShortcut(QKeySequence::Copy, this);
     connect(copyKey, &QShortcut::activated, this, &WorkingWindow::copy);
 
+    // Beside the method, at the right where reading starts.
+    auto* roundingLabel = new QLabel(QStringLiteral("التقريب:"), this);
+    auto* rounding = new QComboBox(this);
+    rounding->setObjectName(QStringLiteral("roundingChoice"));
+    rounding->setAccessibleName(QStringLiteral("التقريب"));
+    roundingLabel->setBuddy(rounding);
+    rounding_ = RememberedRounding();
+    for (working::Rounding r : working::kRoundings) {
+        rounding->addItem(working::RoundingName(r), static_cast<int>(r));
+        if (r == rounding_)
+            rounding->setCurrentIndex(rounding->count() - 1);
+    }
+    connect(rounding, &QComboBox::currentIndexChanged, this,
+            [this, rounding](int index) { chooseRounding(rounding->itemData(index).toInt()); });
+
     auto* buttons = new QHBoxLayout;
     buttons_ = buttons;
+    buttons->addWidget(roundingLabel);
+    buttons->addWidget(rounding);
     buttons->addWidget(copy);
     buttons->addWidget(save);
     buttons->addStretch();
@@ -347,6 +366,21 @@ void WorkingWindow::choose(int index)
     setWorking(explain_(method_));
 }
 
+void WorkingWindow::chooseRounding(int value)
+{
+    const auto chosen = static_cast<working::Rounding>(value);
+    if (chosen == rounding_)
+        return;
+    rounding_ = chosen;
+    StoreSetting(kRoundingKey, working::RoundingWord(chosen));
+    rebuild();
+}
+
+Working WorkingWindow::shown() const
+{
+    return working::Rounded(Lettered(working_, CurrentNotation().letters), rounding_);
+}
+
 void WorkingWindow::rebuild()
 {
     while (QLayoutItem* item = lines_->takeAt(0)) {
@@ -357,7 +391,7 @@ void WorkingWindow::rebuild()
     const bool leftToRight = notation.direction == Notation::Direction::LeftToRight;
     Line title{Line::Style::Heading, {working_.title}};
     lines_->addWidget(new LineLabel(title, notation.numbers, leftToRight, page_));
-    for (const Line& line : Lettered(working_, notation.letters).lines)
+    for (const Line& line : shown().lines)
         lines_->addWidget(new LineLabel(line, notation.numbers, leftToRight, page_));
     lines_->addStretch();
     view_->apply(area_->viewport()->width());
@@ -385,7 +419,7 @@ void WorkingWindow::copy() const
 {
     const Notation& notation = CurrentNotation();
     QGuiApplication::clipboard()->setText(
-        PlainText(Lettered(working_, notation.letters), notation.numbers,
+        PlainText(shown(), notation.numbers,
                   notation.direction == Notation::Direction::LeftToRight));
 }
 
@@ -407,7 +441,7 @@ bool WorkingWindow::writePdf(QIODevice& file, QString* error) const
         graph = open->image(3);
     const Notation& notation = CurrentNotation();
     return typeset::WritePdf(
-        Lettered(working_, notation.letters), windowTitle(),
+        shown(), windowTitle(),
         StyleFor(paper, notation.numbers, notation.direction == Notation::Direction::LeftToRight),
         &file, error, graph);
 }
@@ -418,6 +452,12 @@ void WorkingWindow::save()
                          QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
                          QStringLiteral("خطوات الحل.pdf")};
     SaveFile(this, pdf, [this](QIODevice& file, QString* error) { return writePdf(file, error); });
+}
+
+solvers::Method RememberedMethod(solvers::EquationKind kind)
+{
+    const auto found = solvers::FindMethod(kind, StoredSetting(MethodKey(kind)).toString());
+    return found && found->available ? found->method : solvers::DefaultMethod(kind);
 }
 
 WorkingWindow* OpenWorking(QWidget* owner)

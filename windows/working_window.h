@@ -8,6 +8,7 @@
 #include "solvers/kinds.h"
 #include "working/number_style.h"
 #include "working/plain_text.h"
+#include "working/rounding.h"
 #include "working/working.h"
 
 #include <QString>
@@ -52,6 +53,10 @@ class WorkingWindow : public QWidget
     solvers::Method method() const { return method_; }
     solvers::EquationKind kind() const { return kind_; }
 
+    // How the working's approximations are rounded ("التقريب"): the
+    // student's last choice, for every kind, kept across starts.
+    working::Rounding rounding() const { return rounding_; }
+
     // The window's text for the clipboard: PlainText of the working in the
     // notation in effect.
     void copy() const;
@@ -66,12 +71,17 @@ class WorkingWindow : public QWidget
     bool writePdf(QIODevice& file, QString* error) const;
     void rebuild();
     void choose(int index);
+    void chooseRounding(int index);
+    // The working as it is shown, copied and saved: its letters in the
+    // notation, its approximations in the rounding chosen.
+    Working shown() const;
 
     Working working_;
     Explainer explain_;
     solvers::EquationKind kind_ = solvers::EquationKind::Linear;
     solvers::Method method_ = solvers::Method::OneStep;
     QComboBox* methods_ = nullptr;
+    working::Rounding rounding_ = working::Rounding::AsWindow;
     QHBoxLayout* buttons_ = nullptr;
     QWidget* page_ = nullptr;
     QVBoxLayout* lines_ = nullptr;
@@ -92,6 +102,12 @@ QLabel* NewLineLabel(const Line& line, QWidget* parent, const working::NumberSty
 WorkingWindow* ShowWorking(QWidget* owner, const Working& working);
 // The same for a kind with a choice of methods.
 WorkingWindow* ShowWorking(QWidget* owner, solvers::EquationKind kind, Explainer explain);
+
+// The method last chosen for the kind in a worked solution, kept across
+// starts: what its practice hints are written in too. The kind's default
+// when none was, or the settings cannot be read or name no method of the
+// kind that is written.
+solvers::Method RememberedMethod(solvers::EquationKind kind);
 
 // The open worked solution of `owner`, or none.
 WorkingWindow* OpenWorking(QWidget* owner);

@@ -8,8 +8,8 @@ namespace working
 namespace
 {
 
-// An exact value written out; a rounded one in the general form of the
-// boxes, as numbers/number_text writes it.
+// An exact value written out; an approximation rounded as it asks,
+// as numbers/number_text writes it.
 QString GeneralForm(const Number& number)
 {
     if (const auto* exact = std::get_if<numbers::Rational>(&number)) {
@@ -17,8 +17,13 @@ QString GeneralForm(const Number& number)
             return numbers::WrittenOut(*digits);
         return numbers::RealToText(*exact); // never a number node's value
     }
-    if (const auto* rounded = std::get_if<numbers::Surd>(&number))
-        return numbers::RealToText(*rounded);
+    if (const auto* rounded = std::get_if<Approximation>(&number)) {
+        if (!rounded->places)
+            return numbers::RealToText(rounded->value);
+        if (rounded->asTaught)
+            return numbers::RealToPlacesText(rounded->value, *rounded->places);
+        return numbers::RealToSignedText(rounded->value, *rounded->places).trimmed();
+    }
     return std::get<QString>(number);
 }
 

@@ -13,16 +13,27 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
 #include <variant>
 
 namespace working
 {
 
+// A value after "≈", rounded only when it is written: at 15 significant
+// digits as the result boxes write it (no `places`), at `places` places in
+// the form of the three-variable window's boxes (".33333"), or, `asTaught`,
+// at `places` places every one written ("0.33", "2.00"), as an exercise asks
+// for (working/rounding.h).
+struct Approximation {
+    numbers::Surd value;
+    std::optional<int> places;
+    bool asTaught = false;
+};
+
 // A number as the working holds it: an exact value (a decimal, written out
 // digit for digit however long; Math::Value decides when a value is better
-// written as a × 10ⁿ), a value rounded as its window shows it (15 digits),
-// or a box's own text.
-using Number = std::variant<numbers::Rational, numbers::Surd, QString>;
+// written as a × 10ⁿ), an approximation, or a box's own text.
+using Number = std::variant<numbers::Rational, Approximation, QString>;
 
 struct NumberStyle {
     enum class Digits {
@@ -38,8 +49,8 @@ struct NumberStyle {
 };
 
 // The number written in `style`, its digits left to right: "−2.5",
-// "99999999999999999996"; a rounded value as its window writes it,
-// "1.5E-05". "1/3" is two numbers.
+// "99999999999999999996"; an approximation as it is rounded, "1.5E-05",
+// ".33333", "0.33". "1/3" is two numbers.
 QString NumberText(const Number& number, const NumberStyle& style = {});
 
 // The ASCII digits of a name such as م1 in the digits of `style`.

@@ -144,10 +144,18 @@ QString PlainText(const Math& math, const NumberStyle& style)
                Index(items[1], QStringLiteral("₀₁₂₃₄₅₆₇₈₉"), QChar(0x208B), style);
     case Math::Kind::Parentheses:
         return QLatin1Char('(') + PlainText(items[0], style) + QLatin1Char(')');
-    case Math::Kind::Determinant:
-        return QStringLiteral("| ") + PlainText(items[0], style) + QStringLiteral("  ") +
-               PlainText(items[1], style) + QStringLiteral(" ; ") + PlainText(items[2], style) +
-               QStringLiteral("  ") + PlainText(items[3], style) + QStringLiteral(" |");
+    case Math::Kind::Determinant: {
+        // "| a  b ; c  d |": two spaces between cells, a semicolon between rows.
+        QString text = QStringLiteral("|");
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const bool rowStart = i % static_cast<std::size_t>(math.columns()) == 0;
+            text += (i == 0     ? QStringLiteral(" ")
+                     : rowStart ? QStringLiteral(" ; ")
+                                : QStringLiteral("  ")) +
+                    PlainText(items[i], style);
+        }
+        return text + QStringLiteral(" |");
+    }
     case Math::Kind::Table: {
         QStringList rows;
         for (const Math& row : items) {

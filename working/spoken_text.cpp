@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -491,11 +492,22 @@ QString Speak(const Math& m, Case c)
         return Speak(items[0], c) + QLatin1Char(' ') + Speak(items[1], Case::Nominative);
     case Math::Kind::Parentheses:
         return Speak(items[0], c);
-    case Math::Kind::Determinant:
-        return QStringLiteral("المحدد، الصف الأول: ") + Speak(items[0], Case::Nominative) +
-               QStringLiteral("، ") + Speak(items[1], Case::Nominative) +
-               QStringLiteral("؛ الصف الثاني: ") + Speak(items[2], Case::Nominative) +
-               QStringLiteral("، ") + Speak(items[3], Case::Nominative) + QStringLiteral("،");
+    case Math::Kind::Determinant: {
+        static const char* const ordinal[] = {"الأول", "الثاني", "الثالث", "الرابع"};
+        const auto columns = static_cast<std::size_t>(m.columns());
+        QString spoken = QStringLiteral("المحدد");
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const std::size_t row = i / columns;
+            if (i % columns == 0)
+                spoken += (row == 0 ? QStringLiteral("، الصف ") : QStringLiteral("؛ الصف ")) +
+                          QString::fromUtf8(ordinal[std::min<std::size_t>(row, 3)]) +
+                          QStringLiteral(": ");
+            else
+                spoken += QStringLiteral("، ");
+            spoken += Speak(items[i], Case::Nominative);
+        }
+        return spoken + QStringLiteral("،");
+    }
     case Math::Kind::Table:
         return SpeakTable(m);
     }

@@ -20,11 +20,12 @@ bool SameNumber(const Number& a, const Number& b)
         return false;
     if (const auto* exact = std::get_if<Rational>(&a))
         return *exact == std::get<Rational>(b);
-    if (const auto* rounded = std::get_if<Surd>(&a)) {
-        const Surd& other = std::get<Surd>(b);
-        return rounded->rational() == other.rational() &&
-               rounded->coefficient() == other.coefficient() &&
-               rounded->radicand() == other.radicand();
+    if (const auto* rounded = std::get_if<Approximation>(&a)) {
+        const Approximation& other = std::get<Approximation>(b);
+        return rounded->value.rational() == other.value.rational() &&
+               rounded->value.coefficient() == other.value.coefficient() &&
+               rounded->value.radicand() == other.value.radicand() &&
+               rounded->places == other.places && rounded->asTaught == other.asTaught;
     }
     return std::get<QString>(a) == std::get<QString>(b);
 }
@@ -81,7 +82,12 @@ Math Math::Term(const Rational& value)
 
 Math Math::Decimal(const Surd& value)
 {
-    return Math(value);
+    return Math(Approximation{value, std::nullopt, false});
+}
+
+Math Math::Decimal(const Surd& value, int places)
+{
+    return Math(Approximation{value, places, false});
 }
 
 Math Math::Shown(const QString& boxText)
@@ -134,8 +140,18 @@ Math Math::Parentheses(Math inner)
 
 Math Math::Determinant(Math a, Math b, Math c, Math d)
 {
-    Math m(Kind::Determinant, {}, {std::move(a), std::move(b), std::move(c), std::move(d)});
-    m.columns_ = 2;
+    return Determinant({{std::move(a), std::move(b)}, {std::move(c), std::move(d)}});
+}
+
+Math Math::Determinant(std::vector<std::vector<Math>> rows)
+{
+    // Held flat, row after row: `columns_` cells to a row.
+    Math m(Kind::Determinant);
+    m.columns_ = static_cast<int>(rows.size());
+    for (auto& row : rows) {
+        for (Math& cell : row)
+            m.items_.push_back(std::move(cell));
+    }
     return m;
 }
 

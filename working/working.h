@@ -63,6 +63,9 @@ class Math
     static Math Term(const numbers::Rational& value);
     // The decimal a window shows for the value: 15 digits, once rounded.
     static Math Decimal(const numbers::Surd& value);
+    // The same at `places` places, as the three-variable window's boxes
+    // write it: ".33333".
+    static Math Decimal(const numbers::Surd& value, int places);
     // A window's own text of a number, as its box holds it.
     static Math Shown(const QString& boxText);
     static Math Symbol(const QString& text, Role role = Role::Sign);
@@ -79,6 +82,9 @@ class Math
     static Math Subscript(Math base, Math index);
     static Math Parentheses(Math inner);
     static Math Determinant(Math a, Math b, Math c, Math d);
+    // A square determinant of any order, its rows top to bottom, each row's
+    // first cell at the right.
+    static Math Determinant(std::vector<std::vector<Math>> rows);
     // Rows of cells; `separatorBefore` > 0 draws a bar before that column
     // (the right-hand sides of a system).
     static Math Table(std::vector<std::vector<Math>> rows, int separatorBefore = 0);
@@ -104,6 +110,33 @@ class Math
             copy.text_ = rewrite(text_, role_);
         for (Math& item : copy.items_)
             item = item.withSymbols(rewrite);
+        return copy;
+    }
+
+    // The same mathematics with each approximation as `rewrite` gives it,
+    // and each "=" or "≈" just before one as `relation` gives it for the
+    // rewritten approximation (of a row's items, or of `following`, the
+    // item after this one on its line).
+    template <class Rewrite, class Relation>
+    Math withApproximations(const Rewrite& rewrite, const Relation& relation,
+                            const Math* following = nullptr) const
+    {
+        Math copy = *this;
+        if (kind_ == Kind::Number) {
+            if (const auto* a = std::get_if<Approximation>(&*number_))
+                copy.number_ = rewrite(*a);
+            return copy;
+        }
+        for (std::size_t i = 0; i < copy.items_.size(); ++i)
+            copy.items_[i] = items_[i].withApproximations(
+                rewrite, relation,
+                kind_ == Kind::Row && i + 1 < items_.size() ? &items_[i + 1] : nullptr);
+        if (kind_ == Kind::Symbol && following &&
+            (text_ == QStringLiteral("=") || text_ == QStringLiteral("≈")) &&
+            following->kind_ == Kind::Number) {
+            if (const auto* a = std::get_if<Approximation>(&*following->number_))
+                copy.text_ = relation(rewrite(*a));
+        }
         return copy;
     }
 

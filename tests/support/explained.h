@@ -1,9 +1,9 @@
 // The worked solution of one kind of equation ("first", "two", "quadratic",
 // "three"; "elimination" and "substitution" for two variables, "factoring"
-// and "square" for the quadratic, by those methods) from the numbers a test
-// writes, in the order of the windows' boxes: a b; a b e c d f; a b c; and
-// for three, each row's three coefficients and its right-hand side.
-// Widget-free.
+// and "square" for the quadratic, "cramer3" for three variables, by those
+// methods) from the numbers a test writes, in the order of the windows'
+// boxes: a b; a b e c d f; a b c; and for three, each row's three
+// coefficients and its right-hand side. Widget-free.
 #pragma once
 
 #include "solvers/cramer.h"
@@ -44,6 +44,8 @@ inline working::Working Explained(const QString& kind, const QStringList& number
             s.coef[i][j] = v[static_cast<std::size_t>(4 * (i - 1) + j - 1)];
         s.rhs[i] = v[static_cast<std::size_t>(4 * i - 1)];
     }
+    if (kind == "cramer3")
+        return solvers::ExplainByCramer(solvers::Eliminate(s));
     return solvers::Explain(solvers::Eliminate(s));
 }
 
