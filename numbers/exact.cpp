@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace numbers
@@ -881,7 +882,30 @@ std::optional<DecimalDigits> ExactDigits(const Rational& x, int significant)
 
 std::optional<DecimalDigits> ExactDigits(const Rational& x)
 {
-    return ExactDigits(x, std::numeric_limits<int>::max());
+    // A working writes each of its values several times (drawn, measured,
+    // copied, spoken); for values of thousands of digits the conversion is
+    // what a student waits for, so the last few are kept.
+    const mpq_class& v = A::q(x);
+    constexpr std::size_t kLargeLimbs = 64;
+    if (mpz_size(v.get_num_mpz_t()) + mpz_size(v.get_den_mpz_t()) < kLargeLimbs)
+        return ExactDigits(x, std::numeric_limits<int>::max());
+    struct Kept {
+        mpq_class value;
+        std::optional<DecimalDigits> digits;
+    };
+    constexpr std::size_t kKept = 64;
+    thread_local std::array<std::optional<Kept>, kKept> kept;
+    thread_local std::size_t next = 0;
+    for (const std::optional<Kept>& k : kept) {
+        if (k && mpz_size(k->value.get_num_mpz_t()) == mpz_size(v.get_num_mpz_t()) &&
+            mpz_size(k->value.get_den_mpz_t()) == mpz_size(v.get_den_mpz_t()) &&
+            mpq_equal(k->value.get_mpq_t(), v.get_mpq_t()))
+            return k->digits;
+    }
+    std::optional<DecimalDigits> digits = ExactDigits(x, std::numeric_limits<int>::max());
+    kept[next] = Kept{v, digits};
+    next = (next + 1) % kKept;
+    return digits;
 }
 
 } // namespace numbers

@@ -488,6 +488,21 @@ class TestTypeset : public QObject
         QTest::newRow("table with its separator")
             << Math::Table({{S(""), S("س"), S("")}, {S("م1"), V("5"), V("6")}}, 3)
             << Check(TableWithItsSeparator);
+        // Measured and drawn stretch by stretch, as the whole text would be.
+        QTest::newRow("a number of 600 digits")
+            << Math::Value(Q("-" + std::string(299, '7') + "1." + std::string(299, '3') + "9"))
+            << Check([](const Box& box) {
+                   const auto runs = RunsOf(box);
+                   const auto digits = std::find_if(runs.begin(), runs.end(), [](const Glyphs& g) {
+                       return g.text.size() > 500;
+                   });
+                   QVERIFY(digits != runs.end());
+                   const qreal whole =
+                       QFontMetricsF(digits->font, &Device()).horizontalAdvance(digits->text);
+                   QVERIFY2(qAbs(digits->width - whole) < whole * 1e-3,
+                            qPrintable(QString::number(digits->width) + " for " +
+                                       QString::number(whole)));
+               });
         QTest::newRow("fraction in a root in a power")
             << Math::Power(Math::Root(Math::Fraction(V("1"), Math::Row({V("2"), S("أ")}))), S("2"))
             << Check([](const Box&) {});

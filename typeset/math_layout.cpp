@@ -39,6 +39,38 @@ constexpr qreal kDeterminantBar = 0.45; // the room of each of a determinant's b
 constexpr qreal kBarInset = 0.4;        // of that room, outside the bar
 } // namespace spacing
 
+// A run of text this long is a number of hundreds of digits. Measured or
+// drawn whole, each pass shapes every digit again, which for the longest
+// inputs took seconds; but digits neither join nor kern, so the advances
+// and ink of its few distinct characters, measured once, add up to the
+// run's, and only the stretches of it in view need drawing.
+constexpr qsizetype kLongRun = 256;
+constexpr qsizetype kStretch = 64;
+
+bool IsLongRun(const QString& text, Qt::LayoutDirection direction)
+{
+    return text.size() > kLongRun && direction == Qt::LeftToRight;
+}
+
+// Each character's advance in `text`, and the union of their ink.
+std::vector<qreal> Advances(const QString& text, const QFontMetricsF& fm, QRectF* ink = nullptr)
+{
+    std::vector<std::pair<char16_t, qreal>> seen;
+    std::vector<qreal> advances;
+    advances.reserve(text.size());
+    for (QChar c : text) {
+        auto known = std::find_if(seen.begin(), seen.end(),
+                                  [c](const auto& entry) { return entry.first == c.unicode(); });
+        if (known == seen.end()) {
+            known = seen.insert(seen.end(), {c.unicode(), fm.horizontalAdvance(c)});
+            if (ink)
+                *ink |= fm.tightBoundingRect(QString(c));
+        }
+        advances.push_back(known->second);
+    }
+    return advances;
+}
+
 using namespace spacing;
 
 Stroke Rule(QPointF from, QPointF to, const Metrics& at)
@@ -305,7 +337,15 @@ void Box::add(const Box& child, QPointF offset)
 Box LayoutText(const QString& text, const Metrics& at, Qt::LayoutDirection direction)
 {
     const QFontMetricsF& fm = at.metrics();
-    const QRectF ink = fm.tightBoundingRect(text);
+    QRectF ink;
+    qreal width = 0;
+    if (IsLongRun(text, direction)) {
+        for (qreal advance : Advances(text, fm, &ink))
+            width += advance;
+    } else {
+        ink = fm.tightBoundingRect(text);
+        width = fm.horizontalAdvance(text);
+    }
     // Tight boxes keep stacked parts close; a floor keeps short signs such
     // as "−" from collapsing.
     const qreal pad = at.em() * kTextPad;
@@ -313,7 +353,7 @@ Box LayoutText(const QString& text, const Metrics& at, Qt::LayoutDirection direc
     glyphs.text = text;
     glyphs.font = at.font();
     glyphs.direction = direction;
-    glyphs.width = fm.horizontalAdvance(text);
+    glyphs.width = width;
     glyphs.ascent = std::max(-ink.top(), fm.capHeight()) + pad;
     glyphs.descent = std::max(ink.bottom(), 0.0) + pad;
     glyphs.check = text == QStringLiteral("✓");
@@ -370,6 +410,36 @@ Box Mirrored(const Box& box)
     return mirrored;
 }
 
+namespace
+{
+
+// A long run stretch by stretch, leaving out those outside the painter's
+// clip.
+void PaintLongRun(QPainter& painter, const Glyphs& glyphs, QPointF at)
+{
+    const std::vector<qreal> advances =
+        Advances(glyphs.text, QFontMetricsF(glyphs.font, painter.device()));
+    const QRectF clip = painter.hasClipping() ? painter.clipBoundingRect() : QRectF();
+    // A stretch may begin at a decimal mark, which alone would take the
+    // direction of the paragraph around.
+    const Qt::LayoutDirection around = painter.layoutDirection();
+    painter.setLayoutDirection(Qt::LeftToRight);
+    qreal x = at.x();
+    for (qsizetype start = 0; start < glyphs.text.size(); start += kStretch) {
+        const qsizetype length = std::min(kStretch, glyphs.text.size() - start);
+        qreal width = 0;
+        for (qsizetype i = start; i < start + length; ++i)
+            width += advances[std::size_t(i)];
+        const QRectF stretch(x, at.y() - glyphs.ascent, width, glyphs.ascent + glyphs.descent);
+        if (clip.isNull() || clip.intersects(stretch))
+            painter.drawText(QPointF(x, at.y()), glyphs.text.mid(start, length));
+        x += width;
+    }
+    painter.setLayoutDirection(around);
+}
+
+} // namespace
+
 void Paint(QPainter& painter, const Box& box, QPointF origin, const QColor& ink,
            const QColor& check)
 {
@@ -379,6 +449,10 @@ void Paint(QPainter& painter, const Box& box, QPointF origin, const QColor& ink,
             // paragraph around them, words right to left.
             painter.setFont(glyphs->font);
             painter.setPen(glyphs->check ? check : ink);
+            if (IsLongRun(glyphs->text, glyphs->direction)) {
+                PaintLongRun(painter, *glyphs, origin + glyphs->origin);
+                continue;
+            }
             QTextLayout layout(glyphs->text, painter.font(), painter.device());
             QTextOption option;
             option.setTextDirection(glyphs->direction);

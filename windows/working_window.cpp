@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -138,10 +139,12 @@ class LineLabel : public QLabel
     }
 
   protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
+        // A number of thousands of digits is drawn only where it shows.
+        p.setClipRect(event->rect());
         qreal right = width() - kSide;
         if (line_.style == Line::Style::Aside) {
             // Set apart: a rule at the right and an indent.
@@ -418,9 +421,8 @@ void WorkingWindow::fitToContent()
 void WorkingWindow::copy() const
 {
     const Notation& notation = CurrentNotation();
-    QGuiApplication::clipboard()->setText(
-        PlainText(shown(), notation.numbers,
-                  notation.direction == Notation::Direction::LeftToRight));
+    QGuiApplication::clipboard()->setText(PlainText(
+        shown(), notation.numbers, notation.direction == Notation::Direction::LeftToRight));
 }
 
 bool WorkingWindow::savePdf(const QString& path, QString* error) const
