@@ -186,6 +186,23 @@ void SetLeastContrast(double ratio)
     leastContrast = ratio;
 }
 
+void PaintFocusRing(QPainter& painter, const QRect& rect, const QPalette& palette,
+                    const QColor& face)
+{
+    const QColor ring = ReadableOn(palette.color(QPalette::Highlight), face);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ring);
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    path.addRect(QRectF(rect));
+    path.addRect(
+        QRectF(rect).adjusted(FocusRingWidth, FocusRingWidth, -FocusRingWidth, -FocusRingWidth));
+    painter.drawPath(path);
+    painter.restore();
+}
+
 QColor ReadableOn(const QColor& colour, const QColor& background)
 {
     const double least = LeastContrast();
@@ -579,19 +596,7 @@ class FrameStyle : public QProxyStyle
 
     static void drawFocusRing(const QStyleOption* option, QPainter* painter, const QColor& face)
     {
-        const QColor ring = ReadableOn(option->palette.color(QPalette::Highlight), face);
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(ring);
-        QPainterPath path;
-        path.setFillRule(Qt::OddEvenFill);
-        path.addRect(QRectF(option->rect));
-        path.addRect(
-            QRectF(option->rect)
-                .adjusted(FocusRingWidth, FocusRingWidth, -FocusRingWidth, -FocusRingWidth));
-        painter->drawPath(path);
-        painter->restore();
+        PaintFocusRing(*painter, option->rect, option->palette, face);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,

@@ -29,6 +29,7 @@
 
 class QApplication;
 class QLabel;
+class QPainter;
 class QWidget;
 
 namespace platform
@@ -76,6 +77,11 @@ QPalette HighContrastPalette(bool dark);
 // The width, in device-independent pixels, of the ring that marks the
 // control with the focus.
 constexpr int FocusRingWidth = 2;
+
+// That ring along the inside of `rect`, in the palette's highlight made to
+// read on `face`.
+void PaintFocusRing(QPainter& painter, const QRect& rect, const QPalette& palette,
+                    const QColor& face);
 
 // Least contrast of a text or a stroke with what is behind it.
 constexpr double ReadableContrast = 4.5;

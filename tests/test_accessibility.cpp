@@ -2,7 +2,8 @@
 // bridge passes it on: after a keyboard solve the focused solve button's
 // description carries the result in Arabic words with a change event (Orca
 // presents that for the object with focus), again when the result repeats,
-// and nothing stale once a refusal has been shown.
+// and nothing stale once a refusal has been shown. The worked solution is
+// read line by line in Arabic words, and says when it has copied or saved.
 #include "platform/controls.h"
 #include "platform/windows.h"
 #include "shell/main.h"
@@ -11,11 +12,21 @@
 #include "windows/eq_v1_d2.h"
 #include "windows/eq_v2_d1.h"
 #include "windows/frm1.h"
+#include "windows/graph_window.h"
+#include "windows/practice_window.h"
+#include "windows/working_window.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace platform;
@@ -95,6 +106,42 @@ QStringList DescriptionsTold(QObject* button, std::size_t from)
     return descriptions;
 }
 
+// What a screen reader says of the object with the focus, and what it is.
+QString NameOf(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+bool ToldFocus(QObject* object, std::size_t from)
+{
+    for (std::size_t i = from; i < told().size(); ++i) {
+        if (told()[i].object == object && told()[i].type == QAccessible::Focus)
+            return true;
+    }
+    return false;
+}
+
+// The worked solution of 4 س − 6 = 0, opened from its window's button by the
+// keyboard.
+WorkingWindow* OpenFirstDegreeWorking()
+{
+    auto* solver = OpenWindow<Eq_V1_D1>(Show::Modeless);
+    QApplication::setActiveWindow(solver);
+    if (!QTest::qWaitForWindowActive(solver))
+        return nullptr;
+    testing::TypeText(solver->ui.Text1, QStringLiteral("4"));
+    testing::TypeText(solver->ui.Text2, QStringLiteral("-6"));
+    solver->ui.Command4->setFocus();
+    QTest::keyClick(solver->ui.Command4, Qt::Key_Space);
+    WorkingWindow* working = OpenWorking(solver);
+    if (working) {
+        QApplication::setActiveWindow(working);
+        if (!QTest::qWaitForWindowActive(working))
+            return nullptr;
+    }
+    return working;
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -102,6 +149,7 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
     Solver solver;
+    QTemporaryDir config_;
 
     // Types the numbers, moves to the solve button and presses Space, as a
     // student does without a mouse; answers a message with its button.
@@ -118,6 +166,10 @@ class TestAccessibility : public QObject
   private Q_SLOTS:
     void initTestCase()
     {
+        // The method chosen and the folder saved in stay in the test's own
+        // settings.
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
         // Active once the bridge has reached the accessibility bus.
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
         QAccessible::installUpdateHandler(Record);
@@ -295,6 +347,207 @@ class TestAccessibility : public QObject
         first->ui.Command1->setFocus();
         QTest::keyClick(first->ui.Command1, Qt::Key_Return);
         QCOMPARE(GetText(first->ui.Text3), QString());
+    }
+
+    // The worked solution opens on its first line, said in words; the
+    // arrows go line by line, each line an item of a list that a reader
+    // says when it is reached; Tab leaves the lines for the buttons and
+    // comes back to the line it left.
+    void workingIsReadLineByLine()
+    {
+        const std::size_t from = told().size();
+        WorkingWindow* working = OpenFirstDegreeWorking();
+        QVERIFY(working);
+        QWidget* first = QApplication::focusWidget();
+        QVERIFY(first && working->isAncestorOf(first));
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(first);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->parent()->role(), QAccessible::List);
+        QVERIFY(item->state().focused && item->state().selected);
+        QCOMPARE(NameOf(first), QStringLiteral("خطوات الحل"));
+        QVERIFY(ToldFocus(first, from));
+
+        const QStringList lines = {
+            QStringLiteral("المعادلة: أربعة س ناقص ستة يساوي صفراً"),
+            QStringLiteral("ننقل سالب ستة إلى الطرف الآخر: أربعة س يساوي ستة"),
+            QStringLiteral("نقسم الطرفين على أربعة: س يساوي ستة على أربعة يساوي واحد فاصلة خمسة"),
+            QStringLiteral("التحقق بالتعويض: أربعة ضرب واحد فاصلة خمسة ناقص ستة يساوي ستة ناقص ستة "
+                           "يساوي صفراً صحيح"),
+        };
+        for (const QString& line : lines) {
+            const std::size_t before = told().size();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QCOMPARE(NameOf(QApplication::focusWidget()), line);
+            QVERIFY(ToldFocus(QApplication::focusWidget(), before));
+        }
+        // The last line stays the last; Up goes back one.
+        QWidget* last = QApplication::focusWidget();
+        QTest::keyClick(last, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), last);
+        QTest::keyClick(last, Qt::Key_Up);
+        QCOMPARE(NameOf(QApplication::focusWidget()), lines[2]);
+        QWidget* third = QApplication::focusWidget();
+        QVERIFY(!QAccessible::queryAccessibleInterface(last)->state().selected);
+
+        QTest::keyClick(third, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("copyButton"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), third);
+        QTest::keyClick(third, Qt::Key_Home);
+        QCOMPARE(QApplication::focusWidget(), first);
+    }
+
+    // A working that changes while the student reads it is read again from
+    // its first line; one that changes while the focus is elsewhere leaves
+    // the focus where it is.
+    void aNewWorkingIsReadFromTheTop()
+    {
+        auto* solver = OpenWindow<Eq_V2_D1>(Show::Modeless);
+        const QStringList numbers{"3", "2", "7", "5", "-1", "3"};
+        const QList<QLineEdit*> boxes = {solver->ui.Text1, solver->ui.Text2, solver->ui.Text5,
+                                         solver->ui.Text3, solver->ui.Text4, solver->ui.Text6};
+        for (qsizetype i = 0; i < boxes.size(); ++i)
+            testing::TypeText(boxes[i], numbers[i]);
+        QTest::mouseClick(solver->ui.Command4, Qt::LeftButton);
+        WorkingWindow* working = OpenWorking(solver);
+        QVERIFY(working);
+        QApplication::setActiveWindow(working);
+        QVERIFY(QTest::qWaitForWindowActive(working));
+        auto* methods = working->findChild<QComboBox*>(QStringLiteral("methodChoice"));
+        QVERIFY(methods && methods->count() > 1);
+
+        methods->setFocus();
+        methods->setCurrentIndex((methods->currentIndex() + 1) % methods->count());
+        QCOMPARE(QApplication::focusWidget(), methods);
+
+        QWidget* first = nullptr;
+        QTest::keyClick(methods, Qt::Key_Backtab);
+        first = QApplication::focusWidget();
+        QCOMPARE(QAccessible::queryAccessibleInterface(first)->role(), QAccessible::ListItem);
+        QTest::keyClick(first, Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        const QString name = NameOf(QApplication::focusWidget());
+        working->setWorking(working->working());
+        QWidget* reached = QApplication::focusWidget();
+        QVERIFY(reached && working->isAncestorOf(reached));
+        QCOMPARE(QAccessible::queryAccessibleInterface(reached)->role(), QAccessible::ListItem);
+        QVERIFY(NameOf(reached) != name);
+        QCOMPARE(NameOf(reached),
+                 NameOf(working->findChild<QWidget*>(QStringLiteral("workingLines"))
+                            ->findChildren<QLabel*>()
+                            .first()));
+    }
+
+    // Escape closes the worked solution; Enter presses its focused button,
+    // and what the button did is said and shown for a moment.
+    void workingKeysAndConfirmations()
+    {
+        WorkingWindow* working = OpenFirstDegreeWorking();
+        QVERIFY(working);
+        auto* copy = working->findChild<QPushButton*>(QStringLiteral("copyButton"));
+        auto* notice = working->findChild<QLabel*>(QStringLiteral("notice"));
+        QVERIFY(notice && notice->isHidden());
+
+        QApplication::clipboard()->clear();
+        copy->setFocus();
+        std::size_t from = told().size();
+        QTest::keyClick(copy, Qt::Key_Return);
+        QCOMPARE(QApplication::clipboard()->text(), PlainText(working->working()));
+        QCOMPARE(DescriptionsTold(copy, from), QStringList{QStringLiteral("تم النسخ")});
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), QStringLiteral("تم النسخ"));
+        // Taken back once it has been said, so that nothing stale is heard
+        // when the button is reached again.
+        QTRY_VERIFY_WITH_TIMEOUT(notice->isHidden(), 5000);
+        QCOMPARE(DescriptionOf(copy), QString());
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("خطوات.pdf"));
+        auto* save = working->findChild<QPushButton*>(QStringLiteral("saveButton"));
+        save->setFocus();
+        from = told().size();
+        testing::HandleModals([&] { QTest::keyClick(save, Qt::Key_Enter, Qt::KeypadModifier); },
+                              [&](QWidget* modal) {
+                                  auto* dialog = qobject_cast<QFileDialog*>(modal);
+                                  QVERIFY(dialog);
+                                  dialog->selectFile(path);
+                                  QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+                              });
+        QVERIFY(QFile::exists(path));
+        QVERIFY(DescriptionsTold(save, from).contains(QStringLiteral("تم الحفظ")));
+        QCOMPARE(notice->text(), QStringLiteral("تم الحفظ"));
+
+        QPointer<WorkingWindow> open = working;
+        QApplication::setActiveWindow(working);
+        QVERIFY(QTest::qWaitForWindowActive(working));
+        QTest::keyClick(working->focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!open || !open->isVisible());
+    }
+
+    // Enter presses the focused button of the program's other windows and
+    // dialogs too: their button that closes them, focused, closes them.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("practice") << "practice"
+                                  << "إغلاق";
+        QTest::newRow("graph") << "graph"
+                               << "إغلاق";
+        QTest::newRow("worksheets") << "worksheets"
+                                    << "إغلاق";
+        QTest::newRow("settings") << "settings"
+                                  << "إلغاء";
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, closing);
+        const auto press = [&](QWidget* opened) {
+            QPushButton* button = nullptr;
+            for (QPushButton* b : opened->findChildren<QPushButton*>()) {
+                if (QString(b->text()).remove('&') == closing)
+                    button = b;
+            }
+            QVERIFY(button);
+            QApplication::setActiveWindow(opened);
+            QVERIFY(QTest::qWaitForWindowActive(opened));
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Return);
+        };
+        if (window == "worksheets" || window == "settings") {
+            auto* menu = OpenWindow<shell::main>(Show::Modeless);
+            QVERIFY(menu);
+            QPointer<QWidget> dialog;
+            const int shown = testing::HandleModals(
+                [&] {
+                    QTest::mouseClick(window == "worksheets" ? menu->ui.Command7
+                                                             : menu->ui.Command8,
+                                      Qt::LeftButton);
+                },
+                [&](QWidget* modal) {
+                    if (!dialog) {
+                        dialog = modal;
+                        press(modal);
+                    } else {
+                        modal->close();
+                    }
+                });
+            QCOMPARE(shown, 1);
+            QVERIFY(!dialog || !dialog->isVisible());
+            return;
+        }
+        auto* solver = OpenWindow<Eq_V1_D1>(Show::Modeless);
+        testing::TypeText(solver->ui.Text1, QStringLiteral("2"));
+        testing::TypeText(solver->ui.Text2, QStringLiteral("4"));
+        QTest::mouseClick(window == "graph" ? solver->ui.Command5 : solver->ui.Command6,
+                          Qt::LeftButton);
+        QPointer<QWidget> opened = window == "graph" ? static_cast<QWidget*>(OpenGraph(solver))
+                                                     : static_cast<QWidget*>(OpenPractice(solver));
+        QVERIFY(opened);
+        press(opened);
+        QTRY_VERIFY(!opened || !opened->isVisible());
     }
 
     // A refusal after a result takes the result's words away before its

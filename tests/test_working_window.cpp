@@ -577,7 +577,9 @@ class TestWorkingWindow : public QObject
             // Ink only in the part of the line in view, at its right.
             const QImage image = line->grab().toImage();
             const qreal ratio = image.devicePixelRatio();
-            const QColor background = image.pixelColor(image.width() - 1, 0);
+            // In the margin at the right, inside any focus ring.
+            const QColor background = image.pixelColor(
+                image.width() - 1 - static_cast<int>(4 * ratio), image.height() / 2);
             int left = image.width();
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < left; ++x) {
@@ -623,7 +625,7 @@ class TestWorkingWindow : public QObject
             qPrintable(QStringLiteral("%1 tall for %2 of lines").arg(window->height()).arg(lines)));
     }
 
-    // A screen reader reads the lines in order, each as its plain text.
+    // A screen reader reads the lines in order, each in Arabic words.
     void linesAreReadInOrder()
     {
         auto* window = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
@@ -635,7 +637,8 @@ class TestWorkingWindow : public QObject
         for (const QLabel* line : working->findChildren<QLabel*>())
             names << line->accessibleName();
         const QString joined = names.join('\n');
-        const qsizetype equation = joined.indexOf(QStringLiteral("المعادلة: 4 س − 6 = 0"));
+        const qsizetype equation =
+            joined.indexOf(QStringLiteral("المعادلة: أربعة س ناقص ستة يساوي صفراً"));
         const qsizetype check = joined.indexOf(QStringLiteral("التحقق بالتعويض"));
         QVERIFY2(equation >= 0 && check > equation, qPrintable(joined));
     }

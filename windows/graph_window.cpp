@@ -1,5 +1,6 @@
 #include "windows/graph_window.h"
 
+#include "platform/controls.h"
 #include "platform/layout.h"
 #include "platform/message.h"
 #include "platform/save_file.h"
@@ -385,6 +386,7 @@ GraphWindow::GraphWindow(QWidget* owner)
     layout->addLayout(picture, 1);
     layout->addLayout(buttons);
     setTabOrder(view_, zoomIn);
+    PressWithEnter(this);
 }
 
 void GraphWindow::setGraph(const working::Graph& graph)

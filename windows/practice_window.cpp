@@ -1,5 +1,6 @@
 #include "windows/practice_window.h"
 
+#include "platform/controls.h"
 #include "platform/message.h"
 #include "platform/windows.h"
 #include "windows/notation_settings.h"
@@ -110,6 +111,7 @@ PracticeWindow::PracticeWindow(QWidget* owner, const QStringList& unknowns,
             setTabOrder(previous, next);
         previous = next;
     }
+    PressWithEnter(this);
     relabel();
     rebuild();
     connect(&NotationSignal(), &NotationChanges::changed, this, [this] {

@@ -3,6 +3,7 @@
 // PDF page on white paper.
 #include "windows/working_window.h"
 
+#include "platform/controls.h"
 #include "platform/layout.h"
 #include "platform/message.h"
 #include "platform/save_file.h"
@@ -11,11 +12,15 @@
 #include "typeset/pdf.h"
 #include "windows/graph_window.h"
 #include "windows/notation_settings.h"
+#include "working/spoken_text.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -23,6 +28,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -77,14 +83,62 @@ working::Rounding RememberedRounding()
         .value_or(working::Rounding::AsWindow);
 }
 
-// The text a screen reader reads: the plain text without its direction
-// marks, which a reader does not need.
+// The text a screen reader reads of a line shown beside other controls:
+// the plain text without its direction marks, which a reader does not need.
 QString Spoken(const QString& plain)
 {
     QString spoken = plain;
     for (QChar mark : {QChar(0x200E), QChar(0x200F), QChar(0x2066), QChar(0x2069)})
         spoken.remove(mark);
     return spoken;
+}
+
+// How a line is read: its plain text beside other controls, or its Arabic
+// words as an item of the worked solution that the student reads line by
+// line.
+enum class Reading { Plain, Item };
+
+// The worked solution's lines as assistive technology sees them: a list
+// whose items are the lines, each selectable, the one with the focus
+// selected, so that a screen reader says the line the arrows reach.
+class LineItem : public QAccessibleWidget
+{
+  public:
+    explicit LineItem(QWidget* line) : QAccessibleWidget(line, QAccessible::ListItem) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectable = true;
+        state.selected = widget()->hasFocus();
+        return state;
+    }
+};
+
+const QString& LinesName()
+{
+    static const QString name = QStringLiteral("workingLines");
+    return name;
+}
+
+bool IsLineItem(QObject* object);
+
+QAccessibleInterface* LineItems(const QString&, QObject* object)
+{
+    if (IsLineItem(object))
+        return new LineItem(static_cast<QWidget*>(object));
+    if (object && object->objectName() == LinesName() && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::List);
+    return nullptr;
+}
+
+void InstallLineItems()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(LineItems);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 // One line of the working on screen: a label, so that screen readers take
@@ -96,12 +150,20 @@ QString Spoken(const QString& plain)
 class LineLabel : public QLabel
 {
   public:
-    LineLabel(const Line& line, const NumberStyle& numbers, bool mathLeftToRight, QWidget* parent)
-        : QLabel(parent), line_(line), numbers_(numbers), mathLeftToRight_(mathLeftToRight)
+    LineLabel(const Line& line, const NumberStyle& numbers, bool mathLeftToRight, QWidget* parent,
+              Reading reading = Reading::Plain)
+        : QLabel(parent), line_(line), numbers_(numbers), mathLeftToRight_(mathLeftToRight),
+          item_(reading == Reading::Item)
     {
-        setText(Spoken(PlainText(line, numbers, mathLeftToRight)));
+        // Items before the first text is told, which makes the interface.
+        if (reading == Reading::Item)
+            InstallLineItems();
+        setText(reading == Reading::Item ? SpokenText(line)
+                                         : Spoken(PlainText(line, numbers, mathLeftToRight)));
         setAccessibleName(text());
         setTextInteractionFlags(Qt::NoTextInteraction);
+        if (reading == Reading::Item)
+            setFocusPolicy(Qt::ClickFocus);
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
@@ -153,6 +215,62 @@ class LineLabel : public QLabel
             right -= kAsideIndent;
         }
         laidOut(wrapped(width())).paint(p, right, kPad / 2);
+        if (hasFocus()) {
+            // Round the part in view, where the line is drawn.
+            const int shown = std::min(width(), view_);
+            PaintFocusRing(p, QRect(width() - shown, 0, shown, height()), palette(),
+                           palette().color(QPalette::Base));
+        }
+    }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        // The line with the focus is the one Tab comes back to.
+        for (LineLabel* line : siblings())
+            line->setFocusPolicy(line == this ? Qt::StrongFocus : Qt::ClickFocus);
+        QLabel::focusInEvent(event);
+        for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(up)) {
+                area->ensureWidgetVisible(this, 0, 0);
+                break;
+            }
+        }
+        update();
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QLabel::focusOutEvent(event);
+        update();
+    }
+
+    // Up and Down go line by line, Home and End to the first and the last.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const std::vector<LineLabel*> lines = siblings();
+        const auto at =
+            static_cast<qsizetype>(std::find(lines.begin(), lines.end(), this) - lines.begin());
+        qsizetype to = at;
+        switch (event->key()) {
+        case Qt::Key_Up:
+            to = std::max<qsizetype>(at - 1, 0);
+            break;
+        case Qt::Key_Down:
+            to = std::min<qsizetype>(at + 1, std::ssize(lines) - 1);
+            break;
+        case Qt::Key_Home:
+            to = 0;
+            break;
+        case Qt::Key_End:
+            to = std::ssize(lines) - 1;
+            break;
+        default:
+            QLabel::keyPressEvent(event);
+            return;
+        }
+        if (to != at)
+            lines[static_cast<std::size_t>(to)]->setFocus(Qt::OtherFocusReason);
+        event->accept();
     }
 
     void changeEvent(QEvent* event) override
@@ -169,6 +287,18 @@ class LineLabel : public QLabel
     static constexpr int kSide = 8;
     static constexpr int kAsideIndent = 24;
     static constexpr int kPad = 6;
+
+    // The lines read one by one, this one among them, in order.
+    std::vector<LineLabel*> siblings() const
+    {
+        std::vector<LineLabel*> lines;
+        for (QObject* child : parentWidget()->children()) {
+            auto* line = dynamic_cast<LineLabel*>(child);
+            if (line && line->isItem())
+                lines.push_back(line);
+        }
+        return lines;
+    }
 
     // The label's width beside the line's own.
     qreal margin() const
@@ -197,13 +327,24 @@ class LineLabel : public QLabel
         return wrapped_->second;
     }
 
+  public:
+    bool isItem() const { return item_; }
+
+  private:
     Line line_;
     NumberStyle numbers_;
     bool mathLeftToRight_;
+    bool item_;
     int view_ = std::numeric_limits<int>::max();
     mutable std::optional<typeset::LineLayout> natural_;
     mutable std::optional<std::pair<qreal, typeset::LineLayout>> wrapped_;
 };
+
+bool IsLineItem(QObject* object)
+{
+    const auto* line = dynamic_cast<LineLabel*>(object);
+    return line && line->isItem();
+}
 
 } // namespace
 
@@ -256,10 +397,15 @@ WorkingWindow::WorkingWindow(QWidget* owner)
     setAccessibleName(windowTitle());
 
     auto* area = new QScrollArea(this);
+    // The focus goes to the lines themselves, never to the frame around them.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
     area->setBackgroundRole(QPalette::Base);
     area->setAccessibleName(QStringLiteral("خطوات الحل"));
+    InstallLineItems();
     page_ = new QWidget;
+    page_->setObjectName(LinesName());
+    page_->setAccessibleName(QStringLiteral("خطوات الحل"));
     page_->setBackgroundRole(QPalette::Base);
     page_->setAutoFillBackground(true);
     lines_ = new QVBoxLayout(page_);
@@ -276,11 +422,21 @@ WorkingWindow::WorkingWindow(QWidget* owner)
     close->setObjectName(QStringLiteral("closeButton"));
     for (QPushButton* b : {copy, save, close})
         b->setAutoDefault(false);
-    connect(copy, &QPushButton::clicked, this, &WorkingWindow::copy);
+    connect(copy, &QPushButton::clicked, this, &WorkingWindow::copyAndConfirm);
     connect(save, &QPushButton::clicked, this, &WorkingWindow::save);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* copyKey = new QShortcut(QKeySequence::Copy, this);
-    connect(copyKey, &QShortcut::activated, this, &WorkingWindow::copy);
+    connect(copyKey, &QShortcut::activated, this, &WorkingWindow::copyAndConfirm);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    notice_ = new QLabel(this);
+    notice_->setObjectName(QStringLiteral("notice"));
+    notice_->hide();
+    noticeTime_ = new QTimer(this);
+    noticeTime_->setSingleShot(true);
+    noticeTime_->setInterval(3000);
+    connect(noticeTime_, &QTimer::timeout, this, &WorkingWindow::endNotice);
 
     // Beside the method, at the right where reading starts.
     auto* roundingLabel = new QLabel(QStringLiteral("التقريب:"), this);
@@ -303,6 +459,7 @@ WorkingWindow::WorkingWindow(QWidget* owner)
     buttons->addWidget(rounding);
     buttons->addWidget(copy);
     buttons->addWidget(save);
+    buttons->addWidget(notice_);
     buttons->addStretch();
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
@@ -310,6 +467,7 @@ WorkingWindow::WorkingWindow(QWidget* owner)
     layout->addLayout(buttons);
 
     connect(&NotationSignal(), &NotationChanges::changed, this, &WorkingWindow::rebuild);
+    PressWithEnter(this);
 }
 
 void WorkingWindow::setWorking(const Working& working)
@@ -386,6 +544,7 @@ Working WorkingWindow::shown() const
 
 void WorkingWindow::rebuild()
 {
+    const bool reading = IsLineItem(focusWidget());
     while (QLayoutItem* item = lines_->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -393,11 +552,79 @@ void WorkingWindow::rebuild()
     const Notation& notation = CurrentNotation();
     const bool leftToRight = notation.direction == Notation::Direction::LeftToRight;
     Line title{Line::Style::Heading, {working_.title}};
-    lines_->addWidget(new LineLabel(title, notation.numbers, leftToRight, page_));
+    auto* first = new LineLabel(title, notation.numbers, leftToRight, page_, Reading::Item);
+    lines_->addWidget(first);
     for (const Line& line : shown().lines)
-        lines_->addWidget(new LineLabel(line, notation.numbers, leftToRight, page_));
+        lines_->addWidget(new LineLabel(line, notation.numbers, leftToRight, page_, Reading::Item));
     lines_->addStretch();
     view_->apply(area_->viewport()->width());
+
+    // Shown at once rather than by the layout later, so that the focus can
+    // go to them now.
+    for (int i = 0; isVisible() && i < lines_->count(); ++i) {
+        if (QWidget* line = lines_->itemAt(i)->widget())
+            line->show();
+    }
+    first->setFocusPolicy(Qt::StrongFocus);
+    if (reading)
+        first->setFocus(Qt::OtherFocusReason);
+}
+
+bool WorkingWindow::focusNextPrevChild(bool next)
+{
+    // Tab goes from the line being read to the controls below the lines in
+    // reading order, and round to that line again.
+    std::vector<QWidget*> order;
+    for (int i = 0; i < lines_->count(); ++i) {
+        QWidget* line = lines_->itemAt(i)->widget();
+        if (line && line->focusPolicy() == Qt::StrongFocus)
+            order.push_back(line);
+    }
+    if (methods_)
+        order.push_back(methods_);
+    for (const char* name : {"copyButton", "saveButton", "closeButton"})
+        order.push_back(findChild<QWidget*>(QLatin1String(name)));
+    const auto at = std::find(order.begin(), order.end(), focusWidget());
+    if (at == order.end())
+        return QWidget::focusNextPrevChild(next);
+    const auto index = static_cast<std::size_t>(at - order.begin());
+    order[next ? (index + 1) % order.size() : (index + order.size() - 1) % order.size()]->setFocus(
+        next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void WorkingWindow::readFromTheTop()
+{
+    if (QLayoutItem* item = lines_->itemAt(0))
+        item->widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void WorkingWindow::confirm(const QString& words)
+{
+    endNotice();
+    // Said by the control with the focus, as a solve's result is: the
+    // window's, to which it comes back once a dialog has closed.
+    told_ = focusWidget();
+    if (told_)
+        SetSpokenResult(told_, words);
+    notice_->setText(words);
+    notice_->show();
+    noticeTime_->start();
+}
+
+void WorkingWindow::endNotice()
+{
+    noticeTime_->stop();
+    notice_->hide();
+    if (told_)
+        SetSpokenResult(told_, QString());
+    told_ = nullptr;
+}
+
+void WorkingWindow::copyAndConfirm()
+{
+    copy();
+    confirm(QStringLiteral("تم النسخ"));
 }
 
 void WorkingWindow::fitToContent()
@@ -453,7 +680,9 @@ void WorkingWindow::save()
     const SaveFormat pdf{QStringLiteral("حفظ خطوات الحل"), QStringLiteral("خطوات الحل"),
                          QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
                          QStringLiteral("خطوات الحل.pdf")};
-    SaveFile(this, pdf, [this](QIODevice& file, QString* error) { return writePdf(file, error); });
+    if (SaveFile(this, pdf,
+                 [this](QIODevice& file, QString* error) { return writePdf(file, error); }))
+        confirm(QStringLiteral("تم الحفظ"));
 }
 
 solvers::Method RememberedMethod(solvers::EquationKind kind)
@@ -486,8 +715,10 @@ std::pair<WorkingWindow*, bool> Opened(QWidget* owner)
 
 void Present(WorkingWindow* window, bool created)
 {
-    if (created)
+    if (created) {
         window->fitToContent();
+        window->readFromTheTop();
+    }
     if (window->isMinimized())
         window->showNormal();
     window->show();

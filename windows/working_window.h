@@ -11,6 +11,7 @@
 #include "working/rounding.h"
 #include "working/working.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -22,6 +23,7 @@ class QHBoxLayout;
 class QIODevice;
 class QLabel;
 class QScrollArea;
+class QTimer;
 class QVBoxLayout;
 
 namespace windows
@@ -65,9 +67,18 @@ class WorkingWindow : public QWidget
     bool savePdf(const QString& path, QString* error = nullptr) const;
     // Takes the size its lines need, within most of the screen.
     void fitToContent();
+    // The focus on the first line, where reading starts.
+    void readFromTheTop();
+
+  protected:
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void save();
+    void copyAndConfirm();
+    // Shows `words` for a moment, and has a screen reader say them.
+    void confirm(const QString& words);
+    void endNotice();
     bool writePdf(QIODevice& file, QString* error) const;
     void rebuild();
     void choose(int index);
@@ -88,6 +99,10 @@ class WorkingWindow : public QWidget
     QScrollArea* area_ = nullptr;
     // Tells the lines the width in view.
     ViewWidth* view_ = nullptr;
+    QLabel* notice_ = nullptr;
+    QTimer* noticeTime_ = nullptr;
+    // The control that said the last confirmation, until it is taken back.
+    QPointer<QWidget> told_;
 };
 
 // One line of a working drawn as this window draws it, as a label that a
