@@ -552,6 +552,18 @@ class FrameStyle : public QProxyStyle
         return frame ? frame->font() : QApplication::font();
     }
 
+    // A mnemonic's letter is not underlined: an underline cuts an Arabic
+    // word apart where it starts and ends, so the caption would no longer
+    // read as the same word. Alt with the letter still presses the button,
+    // and assistive technology still names the key.
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_UnderlineShortcut)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
     QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
                          const QWidget* widget) const override
     {

@@ -24,8 +24,10 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -548,6 +550,76 @@ class TestAccessibility : public QObject
         QVERIFY(opened);
         press(opened);
         QTRY_VERIFY(!opened || !opened->isVisible());
+    }
+
+    // Every button of the menu and of the worked solution has an Arabic
+    // letter of its caption as its mnemonic, none twice in a window, and
+    // Alt with that letter presses it.
+    void mnemonicsPressTheirButtons_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("buttons");
+        QTest::newRow("main menu") << "menu" << 8;
+        QTest::newRow("worked solution") << "working" << 3;
+    }
+
+    void mnemonicsPressTheirButtons()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, buttons);
+        QWidget* opened = nullptr;
+        if (window == "menu")
+            opened = OpenWindow<shell::main>(Show::Modeless);
+        else
+            opened = OpenFirstDegreeWorking();
+        QVERIFY(opened);
+        QList<QPushButton*> found = opened->findChildren<QPushButton*>();
+        QCOMPARE(found.size(), buttons);
+        // Names taken now: a button may close its window.
+        std::vector<std::pair<QPointer<QPushButton>, QKeySequence>> keys;
+        QSet<QKeySequence> letters;
+        for (QPushButton* button : found) {
+            const QKeySequence key = QKeySequence::mnemonic(button->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(button->text()));
+            const QChar letter(key[0].key());
+            QVERIFY2(letter.script() == QChar::Script_Arabic && letter.isLetter(),
+                     qPrintable(button->text()));
+            QVERIFY2(!letters.contains(key), qPrintable(button->text()));
+            letters << key;
+            keys.emplace_back(button, key);
+        }
+        for (const auto& [button, key] : keys) {
+            if (!button)
+                continue;
+            QWidget* top = button->window();
+            QApplication::setActiveWindow(top);
+            QVERIFY(QTest::qWaitForWindowActive(top));
+            QSignalSpy pressed(button.data(), &QAbstractButton::clicked);
+            testing::HandleModals(
+                [&] {
+                    // The key of an Arabic letter, as an Arabic layout gives it.
+                    const QString letter(QChar(key[0].key()));
+                    QTest::sendKeyEvent(QTest::Press, top, key[0].key(), letter, Qt::AltModifier);
+                    QTest::sendKeyEvent(QTest::Release, top, key[0].key(), letter, Qt::AltModifier);
+                    QTRY_COMPARE_WITH_TIMEOUT(pressed.count(), 1, 3000);
+                },
+                [](QWidget* modal) {
+                    // Whatever it opened is closed without doing anything.
+                    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                        for (QAbstractButton* answer : box->buttons()) {
+                            const QString caption = QString(answer->text()).remove('&');
+                            if (caption == QStringLiteral("لا") ||
+                                caption == QStringLiteral("موافق"))
+                                QMetaObject::invokeMethod(answer, "click", Qt::QueuedConnection);
+                        }
+                        return;
+                    }
+                    if (auto* dialog = qobject_cast<QDialog*>(modal))
+                        dialog->reject();
+                    else
+                        modal->close();
+                });
+        }
     }
 
     // A refusal after a result takes the result's words away before its

@@ -417,7 +417,7 @@ class TestLayout : public QObject
         case Kind::Button:
             if (auto* button = qobject_cast<QPushButton*>(widget)) {
                 kindMatches = true;
-                caption = button->text();
+                caption = QString(button->text()).remove(QLatin1Char('&'));
             }
             break;
         case Kind::Frame:
@@ -522,7 +522,9 @@ class TestLayout : public QObject
                 option.initFrom(button);
                 const QRect room =
                     button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-                if (QFontMetricsF(button->font()).horizontalAdvance(button->text()) > room.width())
+                if (QFontMetricsF(button->font())
+                        .horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) >
+                    room.width())
                     faults << a.name + QLatin1String(" cuts its caption");
             }
             if (a.kind != Element::Kind::Text)
@@ -936,7 +938,7 @@ class TestLayout : public QObject
             for (const QLabel* label : w->findChildren<QLabel*>())
                 check(label->text(), label->font());
             for (const QAbstractButton* button : w->findChildren<QAbstractButton*>())
-                check(button->text(), button->font());
+                check(QString(button->text()).remove(QLatin1Char('&')), button->font());
             for (const QGroupBox* frame : w->findChildren<QGroupBox*>())
                 check(frame->title(), frame->font());
             for (const QLineEdit* box : w->findChildren<QLineEdit*>()) {

@@ -500,7 +500,8 @@ class TestNotation : public QObject
 
         auto* menu = OpenWindow<shell::main>(Show::Modeless);
         QVERIFY(menu);
-        QCOMPARE(menu->ui.Command8->text(), QStringLiteral("الإعدادات"));
+        QCOMPARE(QString(menu->ui.Command8->text()).remove(QLatin1Char('&')),
+                 QStringLiteral("الإعدادات"));
         QVERIFY(menu->findChildren<SettingsDialog*>().isEmpty());
         int shown = 0;
         testing::HandleModals(

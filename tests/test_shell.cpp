@@ -218,7 +218,8 @@ class TestShell : public QObject
         }
         // The right column holds the first-degree buttons and the about box.
         QVERIFY(menu->ui.Command1->x() > menu->ui.Command2->x());
-        QCOMPARE(menu->ui.Command1->text(), QStringLiteral("معادلات الدرجة الأولى بمتغير واحد"));
+        QCOMPARE(QString(menu->ui.Command1->text()).remove(QLatin1Char('&')),
+                 QStringLiteral("معادلات الدرجة الأولى بمتغير واحد"));
     }
 
     void eachSolverButtonOpensItsOwnWindow_data()

@@ -655,7 +655,8 @@ class TestWorksheetSheets : public QObject
         auto* menu = OpenWindow<shell::main>(Show::Modeless);
         QVERIFY(menu);
         QVERIFY(menu->findChildren<windows::WorksheetDialog*>().isEmpty());
-        QCOMPARE(menu->ui.Command7->text(), QStringLiteral("أوراق التمارين"));
+        QCOMPARE(QString(menu->ui.Command7->text()).remove(QLatin1Char('&')),
+                 QStringLiteral("أوراق التمارين"));
         QString title;
         Qt::LayoutDirection direction = Qt::LeftToRight;
         testing::HandleModals([&] { QTest::mouseClick(menu->ui.Command7, Qt::LeftButton); },

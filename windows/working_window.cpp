@@ -414,9 +414,9 @@ WorkingWindow::WorkingWindow(QWidget* owner)
     area_ = area;
     view_ = new ViewWidth(area, lines_);
 
-    auto* copy = new QPushButton(QStringLiteral("نسخ"), this);
-    auto* save = new QPushButton(QStringLiteral("حفظ PDF"), this);
-    auto* close = new QPushButton(QStringLiteral("إغلاق"), this);
+    auto* copy = new QPushButton(QStringLiteral("&نسخ"), this);
+    auto* save = new QPushButton(QStringLiteral("&حفظ PDF"), this);
+    auto* close = new QPushButton(QStringLiteral("إ&غلاق"), this);
     copy->setObjectName(QStringLiteral("copyButton"));
     save->setObjectName(QStringLiteral("saveButton"));
     close->setObjectName(QStringLiteral("closeButton"));
