@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
@@ -502,6 +504,63 @@ class TestWorkingWindow : public QObject
         // A folder that cannot be written says why and leaves nothing.
         QVERIFY(!working->savePdf(dir.filePath(QStringLiteral("no/such/folder/x.pdf")), &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // "حفظ PDF" saves the PDF, or the plain text that "نسخ" copies, in
+    // UTF-8: by the name's suffix, else by the format picked.
+    void savesThePdfOrThePlainText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("PDF by its name") << "steps.pdf"
+                                         << ""
+                                         << "steps.pdf";
+        QTest::newRow("text by its name") << "steps.txt"
+                                          << ""
+                                          << "steps.txt";
+        QTest::newRow("text by the format picked") << "steps"
+                                                   << "نص (*.txt)"
+                                                   << "steps.txt";
+    }
+
+    void savesThePdfOrThePlainText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        auto* window = OpenWindow<windows::Eq_V1_D2>(Show::Modeless);
+        Type(window->ui.Text1, QStringLiteral("1"));
+        Type(window->ui.Text2, QStringLiteral("-2"));
+        Type(window->ui.Text3, QStringLiteral("-1"));
+        QTest::mouseClick(window->ui.Command4, Qt::LeftButton);
+        WorkingWindow* working = OpenWorking(window);
+        QVERIFY(working);
+        QTemporaryDir dir;
+        testing::HandleModals(
+            [&] { QTest::mouseClick(Button(working, "saveButton"), Qt::LeftButton); },
+            [&](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                QVERIFY(dialog);
+                dialog->setDirectory(dir.path());
+                if (!filter.isEmpty()) {
+                    // As the student picks it.
+                    dialog->selectNameFilter(filter);
+                    Q_EMIT dialog->filterSelected(filter);
+                }
+                dialog->selectFile(dir.filePath(typed));
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            });
+        QFile file(dir.filePath(written));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(written));
+        const QByteArray bytes = file.readAll();
+        if (written.endsWith(QLatin1String(".pdf"))) {
+            QVERIFY(bytes.startsWith("%PDF-"));
+        } else {
+            QCOMPARE(QString::fromUtf8(bytes), working->plainText());
+            QVERIFY(bytes.contains(QStringLiteral("√").toUtf8()));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
     }
 
     // The message at the end keeps reading on its background when the

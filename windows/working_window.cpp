@@ -645,11 +645,16 @@ void WorkingWindow::fitToContent()
     resize(width, std::clamp(height, std::min(320, room.height()), room.height()));
 }
 
-void WorkingWindow::copy() const
+QString WorkingWindow::plainText() const
 {
     const Notation& notation = CurrentNotation();
-    QGuiApplication::clipboard()->setText(PlainText(
-        shown(), notation.numbers, notation.direction == Notation::Direction::LeftToRight));
+    return PlainText(shown(), notation.numbers,
+                     notation.direction == Notation::Direction::LeftToRight);
+}
+
+void WorkingWindow::copy() const
+{
+    QGuiApplication::clipboard()->setText(plainText());
 }
 
 bool WorkingWindow::savePdf(const QString& path, QString* error) const
@@ -677,12 +682,35 @@ bool WorkingWindow::writePdf(QIODevice& file, QString* error) const
 
 void WorkingWindow::save()
 {
-    const SaveFormat pdf{QStringLiteral("حفظ خطوات الحل"), QStringLiteral("خطوات الحل"),
-                         QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
-                         QStringLiteral("خطوات الحل.pdf")};
-    if (SaveFile(this, pdf,
-                 [this](QIODevice& file, QString* error) { return writePdf(file, error); }))
-        confirm(QStringLiteral("تم الحفظ"));
+    // Plain text besides the PDF: the PDF cannot say its language and
+    // structure to a reader that reads it aloud; the text is what "نسخ"
+    // copies, in UTF-8.
+    const QString title = QStringLiteral("خطوات الحل");
+    const QString caption = QStringLiteral("حفظ خطوات الحل");
+    const std::vector<SaveFormat> formats = {
+        {caption, title, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
+         QStringLiteral("خطوات الحل.pdf")},
+        {caption, title, QStringLiteral("نص (*.txt)"), QStringLiteral("txt"),
+         QStringLiteral("خطوات الحل.txt")},
+    };
+    std::size_t chosen = 0;
+    const std::optional<QString> path = AskSavePath(this, formats, &chosen);
+    if (!path)
+        return;
+    const Writer pdf = [this](QIODevice& file, QString* why) { return writePdf(file, why); };
+    const Writer text = [this](QIODevice& file, QString* why) {
+        const QByteArray bytes = plainText().toUtf8();
+        if (file.write(bytes) == bytes.size())
+            return true;
+        *why = file.errorString();
+        return false;
+    };
+    QString error;
+    if (!WriteFile(*path, chosen == 1 ? text : pdf, &error)) {
+        ShowMessage(QStringLiteral("تعذّر حفظ الملف: ") + error, style::Error, title);
+        return;
+    }
+    confirm(QStringLiteral("تم الحفظ"));
 }
 
 solvers::Method RememberedMethod(solvers::EquationKind kind)

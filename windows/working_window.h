@@ -59,8 +59,9 @@ class WorkingWindow : public QWidget
     // student's last choice, for every kind, kept across starts.
     working::Rounding rounding() const { return rounding_; }
 
-    // The window's text for the clipboard: PlainText of the working in the
-    // notation in effect.
+    // The window's text for the clipboard and for a text file: PlainText of
+    // the working in the notation in effect.
+    QString plainText() const;
     void copy() const;
     // Writes the working as PDF pages, Arabic shaped, right to left; on
     // failure says why in `error`.
