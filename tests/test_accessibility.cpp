@@ -560,7 +560,7 @@ class TestAccessibility : public QObject
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("buttons");
         QTest::newRow("main menu") << "menu" << 8;
-        QTest::newRow("worked solution") << "working" << 3;
+        QTest::newRow("worked solution") << "working" << 4;
     }
 
     void mnemonicsPressTheirButtons()

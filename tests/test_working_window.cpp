@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QPointer>
@@ -148,6 +149,47 @@ class TestWorkingWindow : public QObject
         QTemporaryDir folder;
         QVERIFY(working->savePdf(folder.filePath(QStringLiteral("steps.pdf"))));
         QVERIFY(loaded("talmraz_pdf"));
+    }
+
+    // "اقرأ الحل" loads the speech module when first pressed, not before,
+    // and then reads, or says why it cannot: without a speech engine or an
+    // Arabic voice a message says which to install, at once, and the button
+    // keeps its caption. Reading, the button stops it.
+    void readsAloudOrSaysWhyNot()
+    {
+        const auto loaded = [](const char* name) {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+        };
+        auto* window = OpenWindow<windows::Eq_V1_D1>(Show::Modeless);
+        Type(window->ui.Text1, QStringLiteral("4"));
+        Type(window->ui.Text2, QStringLiteral("-6"));
+        QTest::mouseClick(window->ui.Command4, Qt::LeftButton);
+        WorkingWindow* working = OpenWorking(window);
+        QVERIFY(QTest::qWaitForWindowExposed(working));
+        for (const char* library : {"talmraz_speech", "libQt6TextToSpeech"})
+            QVERIFY2(!loaded(library), library);
+
+        QPushButton* read = Button(working, "readButton");
+        QCOMPARE(QString(read->text()).remove('&'), QStringLiteral("اقرأ الحل"));
+        QElapsedTimer took;
+        took.start();
+        const auto message =
+            testing::AnswerMessage([&] { QTest::mouseClick(read, Qt::LeftButton); });
+        QVERIFY(took.elapsed() < 20000);
+        QVERIFY(loaded("talmraz_speech"));
+        if (message) {
+            QVERIFY2(message->text.startsWith(QStringLiteral("لا يوجد صوت عربي")) ||
+                         message->text.startsWith(QStringLiteral("لا يوجد محرك كلام")) ||
+                         message->text.startsWith(QStringLiteral("تعذّر الاتصال بمحرك الكلام")),
+                     qPrintable(message->text));
+            QVERIFY(message->text.contains(QStringLiteral("speech-dispatcher-espeak-ng")));
+            QCOMPARE(QString(read->text()).remove('&'), QStringLiteral("اقرأ الحل"));
+        } else {
+            QCOMPARE(QString(read->text()).remove('&'), QStringLiteral("إيقاف القراءة"));
+            QTest::mouseClick(read, Qt::LeftButton);
+            QCOMPARE(QString(read->text()).remove('&'), QStringLiteral("اقرأ الحل"));
+        }
     }
 
     void opensForTheBoxesAndFollowsEachSolve()

@@ -11,7 +11,8 @@ build_dir=${1:-build}
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           qt6-translations-l10n qt6-qpa-plugins fonts-noto-core fonts-dejavu-core
-          libgmp-dev libmpfr-dev qt6-svg-dev libpango1.0-dev libcairo2-dev)
+          libgmp-dev libmpfr-dev qt6-svg-dev libpango1.0-dev libcairo2-dev
+          qt6-speech-dev qt6-declarative-dev)
 if [ "$with_tests" = yes ]; then
   packages+=(clang libclang-rt-14-dev xvfb xauth x11-utils valgrind dbus-daemon at-spi2-core
             dpkg-dev debhelper lintian autopkgtest file desktop-file-utils appstream groff-base

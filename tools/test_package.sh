@@ -98,7 +98,7 @@ ok "control fields"
 
 # Depends as bare package names, one a line.
 field Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/^ *//; s/ *$//' | sed '/^$/d' | sort -u >"$work/depends"
-for want in fonts-noto-core qt6-translations-l10n libgmp10 libmpfr6; do
+for want in fonts-noto-core qt6-translations-l10n libgmp10 libmpfr6 qt6-speech-speechd-plugin; do
     grep -qx "$want" "$work/depends" || fail "Depends lacks $want: $(field Depends)"
 done
 if grep -- '-dev$' "$work/depends"; then fail "Depends names a development package"; fi
@@ -106,17 +106,18 @@ if grep -- '-dev$' "$work/depends"; then fail "Depends names a development packa
 dpkg-deb -x "$deb" "$work/root"
 binary="$work/root/usr/bin/talmraz"
 # The modules the program loads when it first saves a picture as SVG and a
-# PDF.
+# PDF, and when it first reads a working aloud.
 svg_module="$work/root/usr/lib/talmraz/talmraz_svg.so"
 pdf_module="$work/root/usr/lib/talmraz/talmraz_pdf.so"
+speech_module="$work/root/usr/lib/talmraz/talmraz_speech.so"
 # Every library the binary and its modules ask for must come from a package
 # it depends on, GMP and MPFR among them: shared, never copied into the
 # program.
-needed=$(readelf -d "$binary" "$svg_module" "$pdf_module" |
+needed=$(readelf -d "$binary" "$svg_module" "$pdf_module" "$speech_module" |
     sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' | sort -u)
 [ -n "$needed" ] || fail "readelf found no NEEDED entries"
 # What the modules bring is loaded when first used, never at start.
-if readelf -d "$binary" | grep -E 'NEEDED.*\[lib(pango|cairo|Qt6Svg)'; then
+if readelf -d "$binary" | grep -E 'NEEDED.*\[lib(pango|cairo|Qt6Svg|Qt6TextToSpeech)'; then
     fail "the program itself loads a module's library at start"
 fi
 for soname in libgmp.so.10 libmpfr.so.6; do
@@ -139,6 +140,7 @@ id=local.talmraz.talmraz
 {
     echo "-rwxr-xr-x root/root ./usr/bin/talmraz"
     echo "-rw-r--r-- root/root ./usr/lib/talmraz/talmraz_pdf.so"
+    echo "-rw-r--r-- root/root ./usr/lib/talmraz/talmraz_speech.so"
     echo "-rw-r--r-- root/root ./usr/lib/talmraz/talmraz_svg.so"
     echo "-rw-r--r-- root/root ./usr/share/applications/$id.desktop"
     echo "-rw-r--r-- root/root ./usr/share/doc/talmraz/changelog.Debian.gz"

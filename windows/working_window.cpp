@@ -7,6 +7,7 @@
 #include "platform/layout.h"
 #include "platform/message.h"
 #include "platform/save_file.h"
+#include "platform/speech.h"
 #include "platform/windows.h"
 #include "typeset/line_layout.h"
 #include "typeset/pdf.h"
@@ -59,6 +60,11 @@ typeset::WorkingStyle StyleFor(const QPalette& palette, const NumberStyle& numbe
             ReadableOn(QColor(0, 128, 0), background),
             numbers,
             mathLeftToRight};
+}
+
+QString ReadCaption()
+{
+    return QStringLiteral("ا&قرأ الحل");
 }
 
 QString MethodKey(solvers::EquationKind kind)
@@ -416,12 +422,16 @@ WorkingWindow::WorkingWindow(QWidget* owner)
 
     auto* copy = new QPushButton(QStringLiteral("&نسخ"), this);
     auto* save = new QPushButton(QStringLiteral("&حفظ PDF"), this);
+    auto* read = new QPushButton(ReadCaption(), this);
     auto* close = new QPushButton(QStringLiteral("إ&غلاق"), this);
     copy->setObjectName(QStringLiteral("copyButton"));
     save->setObjectName(QStringLiteral("saveButton"));
+    read->setObjectName(QStringLiteral("readButton"));
     close->setObjectName(QStringLiteral("closeButton"));
-    for (QPushButton* b : {copy, save, close})
+    for (QPushButton* b : {copy, save, read, close})
         b->setAutoDefault(false);
+    read_ = read;
+    connect(read, &QPushButton::clicked, this, &WorkingWindow::readAloud);
     connect(copy, &QPushButton::clicked, this, &WorkingWindow::copyAndConfirm);
     connect(save, &QPushButton::clicked, this, &WorkingWindow::save);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -459,6 +469,7 @@ WorkingWindow::WorkingWindow(QWidget* owner)
     buttons->addWidget(rounding);
     buttons->addWidget(copy);
     buttons->addWidget(save);
+    buttons->addWidget(read);
     buttons->addWidget(notice_);
     buttons->addStretch();
     buttons->addWidget(close);
@@ -544,6 +555,9 @@ Working WorkingWindow::shown() const
 
 void WorkingWindow::rebuild()
 {
+    // What is being read aloud is no longer what is shown.
+    if (reader_)
+        reader_->stop();
     const bool reading = IsLineItem(focusWidget());
     while (QLayoutItem* item = lines_->takeAt(0)) {
         delete item->widget();
@@ -582,7 +596,7 @@ bool WorkingWindow::focusNextPrevChild(bool next)
     }
     if (methods_)
         order.push_back(methods_);
-    for (const char* name : {"copyButton", "saveButton", "closeButton"})
+    for (const char* name : {"copyButton", "saveButton", "readButton", "closeButton"})
         order.push_back(findChild<QWidget*>(QLatin1String(name)));
     const auto at = std::find(order.begin(), order.end(), focusWidget());
     if (at == order.end())
@@ -619,6 +633,29 @@ void WorkingWindow::endNotice()
     if (told_)
         SetSpokenResult(told_, QString());
     told_ = nullptr;
+}
+
+void WorkingWindow::readAloud()
+{
+    if (reader_ && reader_->reading()) {
+        reader_->stop();
+        return;
+    }
+    if (!reader_) {
+        reader_ = new Reader(this);
+        connect(reader_, &Reader::finished, this, [this] { read_->setText(ReadCaption()); });
+    }
+    QStringList lines;
+    for (int i = 0; i < lines_->count(); ++i) {
+        if (auto* line = qobject_cast<QLabel*>(lines_->itemAt(i)->widget()))
+            lines << line->text();
+    }
+    QString why;
+    if (!reader_->read(lines, &why)) {
+        ShowMessage(why, style::Information, QStringLiteral("اقرأ الحل"));
+        return;
+    }
+    read_->setText(QStringLiteral("إي&قاف القراءة"));
 }
 
 void WorkingWindow::copyAndConfirm()

@@ -22,9 +22,15 @@ class QComboBox;
 class QHBoxLayout;
 class QIODevice;
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QTimer;
 class QVBoxLayout;
+
+namespace platform
+{
+class Reader;
+}
 
 namespace windows
 {
@@ -77,6 +83,8 @@ class WorkingWindow : public QWidget
   private:
     void save();
     void copyAndConfirm();
+    // Reads the lines aloud, or stops reading them.
+    void readAloud();
     // Shows `words` for a moment, and has a screen reader say them.
     void confirm(const QString& words);
     void endNotice();
@@ -101,6 +109,8 @@ class WorkingWindow : public QWidget
     // Tells the lines the width in view.
     ViewWidth* view_ = nullptr;
     QLabel* notice_ = nullptr;
+    QPushButton* read_ = nullptr;
+    platform::Reader* reader_ = nullptr;
     QTimer* noticeTime_ = nullptr;
     // The control that said the last confirmation, until it is taken back.
     QPointer<QWidget> told_;
