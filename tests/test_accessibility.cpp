@@ -391,8 +391,9 @@ class TestAccessibility : public QObject
         QWidget* third = QApplication::focusWidget();
         QVERIFY(!QAccessible::queryAccessibleInterface(last)->state().selected);
 
+        // The first control below the lines.
         QTest::keyClick(third, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("copyButton"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("roundingChoice"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), third);
         QTest::keyClick(third, Qt::Key_Home);

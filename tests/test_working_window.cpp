@@ -475,7 +475,7 @@ class TestWorkingWindow : public QObject
         const auto drawn = [&working] {
             QStringList lines;
             for (QLabel* label : working->findChildren<QLabel*>())
-                lines << label->accessibleName();
+                lines << label->text();
             return lines.join('\n');
         };
         QVERIFY2(drawn().contains(QStringLiteral("≈ 1.4142135623731")), qPrintable(drawn()));

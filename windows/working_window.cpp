@@ -164,9 +164,9 @@ class LineLabel : public QLabel
         // Items before the first text is told, which makes the interface.
         if (reading == Reading::Item)
             InstallLineItems();
-        setText(reading == Reading::Item ? SpokenText(line)
-                                         : Spoken(PlainText(line, numbers, mathLeftToRight)));
-        setAccessibleName(text());
+        // The text as drawn; the words a screen reader says.
+        setText(Spoken(PlainText(line, numbers, mathLeftToRight)));
+        setAccessibleName(reading == Reading::Item ? SpokenText(line) : text());
         setTextInteractionFlags(Qt::NoTextInteraction);
         if (reading == Reading::Item)
             setFocusPolicy(Qt::ClickFocus);
@@ -596,7 +596,8 @@ bool WorkingWindow::focusNextPrevChild(bool next)
     }
     if (methods_)
         order.push_back(methods_);
-    for (const char* name : {"copyButton", "saveButton", "readButton", "closeButton"})
+    for (const char* name :
+         {"roundingChoice", "copyButton", "saveButton", "readButton", "closeButton"})
         order.push_back(findChild<QWidget*>(QLatin1String(name)));
     const auto at = std::find(order.begin(), order.end(), focusWidget());
     if (at == order.end())
@@ -647,8 +648,8 @@ void WorkingWindow::readAloud()
     }
     QStringList lines;
     for (int i = 0; i < lines_->count(); ++i) {
-        if (auto* line = qobject_cast<QLabel*>(lines_->itemAt(i)->widget()))
-            lines << line->text();
+        if (QWidget* line = lines_->itemAt(i)->widget())
+            lines << line->accessibleName();
     }
     QString why;
     if (!reader_->read(lines, &why)) {
