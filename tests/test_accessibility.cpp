@@ -172,6 +172,10 @@ class TestAccessibility : public QObject
         // settings.
         QVERIFY(config_.isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+        // "اقرأ الحل" talks to no speech daemon of the machine's and starts
+        // none that would outlive the test: it finds no engine to speak with.
+        qputenv("SPEECHD_ADDRESS",
+                "unix_socket:" + QFile::encodeName(config_.filePath(QStringLiteral("no-speech"))));
         // Active once the bridge has reached the accessibility bus.
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
         QAccessible::installUpdateHandler(Record);

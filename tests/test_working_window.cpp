@@ -123,6 +123,10 @@ class TestWorkingWindow : public QObject
     {
         QVERIFY(config_.isValid());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+        // "اقرأ الحل" talks to no speech daemon of the machine's and starts
+        // none that would outlive the test: it finds no engine to speak with.
+        qputenv("SPEECHD_ADDRESS",
+                "unix_socket:" + QFile::encodeName(config_.filePath(QStringLiteral("no-speech"))));
     }
 
     void cleanup() { testing::CloseAllWindows(); }
