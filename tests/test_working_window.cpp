@@ -14,6 +14,7 @@
 #include "windows/frm1.h"
 #include "windows/working_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -81,6 +82,13 @@ QColor Ink(QLabel* line)
 }
 
 } // namespace
+
+// What a screen reader is told of a line of the worked solution.
+QString SpokenName(const QWidget* line)
+{
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(line));
+    return item ? item->text(QAccessible::Name) : QString();
+}
 
 class TestWorkingWindow : public QObject
 {
@@ -624,7 +632,7 @@ class TestWorkingWindow : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(working));
         QLabel* message = nullptr;
         for (QLabel* line : working->findChildren<QLabel*>()) {
-            if (line->accessibleName() == QStringLiteral("عفواً لا يوجد حل حقيقي لهذه المعادلة !!"))
+            if (SpokenName(line) == QStringLiteral("عفواً لا يوجد حل حقيقي لهذه المعادلة !!"))
                 message = line;
         }
         QVERIFY(message);
@@ -694,12 +702,11 @@ class TestWorkingWindow : public QObject
                     }
                 }
             }
-            QVERIFY2(
-                left / ratio >= line->width() - view,
-                qPrintable(line->accessibleName() + QStringLiteral(": ink at %1 of %2, %3 in view")
-                                                        .arg(left / ratio)
-                                                        .arg(line->width())
-                                                        .arg(view)));
+            QVERIFY2(left / ratio >= line->width() - view,
+                     qPrintable(SpokenName(line) + QStringLiteral(": ink at %1 of %2, %3 in view")
+                                                       .arg(left / ratio)
+                                                       .arg(line->width())
+                                                       .arg(view)));
         }
         QVERIFY(wrapped > 0);
     }
@@ -740,7 +747,7 @@ class TestWorkingWindow : public QObject
         WorkingWindow* working = OpenWorking(window);
         QStringList names;
         for (const QLabel* line : working->findChildren<QLabel*>())
-            names << line->accessibleName();
+            names << SpokenName(line);
         const QString joined = names.join('\n');
         const qsizetype equation =
             joined.indexOf(QStringLiteral("المعادلة: أربعة س ناقص ستة يساوي صفراً"));

@@ -107,10 +107,19 @@ enum class Reading { Plain, Item };
 // The worked solution's lines as assistive technology sees them: a list
 // whose items are the lines, each selectable, the one with the focus
 // selected, so that a screen reader says the line the arrows reach.
+QString SpokenOf(QWidget* line);
+
 class LineItem : public QAccessibleWidget
 {
   public:
     explicit LineItem(QWidget* line) : QAccessibleWidget(line, QAccessible::ListItem) {}
+
+    // The words, made when first asked for: a line of a number of thousands
+    // of digits is long to say.
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? SpokenOf(widget()) : QAccessibleWidget::text(t);
+    }
 
     QAccessible::State state() const override
     {
@@ -166,7 +175,8 @@ class LineLabel : public QLabel
             InstallLineItems();
         // The text as drawn; the words a screen reader says.
         setText(Spoken(PlainText(line, numbers, mathLeftToRight)));
-        setAccessibleName(reading == Reading::Item ? SpokenText(line) : text());
+        if (reading == Reading::Plain)
+            setAccessibleName(text());
         setTextInteractionFlags(Qt::NoTextInteraction);
         if (reading == Reading::Item)
             setFocusPolicy(Qt::ClickFocus);
@@ -335,16 +345,32 @@ class LineLabel : public QLabel
 
   public:
     bool isItem() const { return item_; }
+    // The words a screen reader says of the line.
+    QString spoken() const
+    {
+        if (!item_)
+            return accessibleName();
+        if (!spoken_)
+            spoken_ = SpokenText(line_);
+        return *spoken_;
+    }
 
   private:
     Line line_;
     NumberStyle numbers_;
     bool mathLeftToRight_;
     bool item_;
+    mutable std::optional<QString> spoken_;
     int view_ = std::numeric_limits<int>::max();
     mutable std::optional<typeset::LineLayout> natural_;
     mutable std::optional<std::pair<qreal, typeset::LineLayout>> wrapped_;
 };
+
+QString SpokenOf(QWidget* line)
+{
+    const auto* label = dynamic_cast<LineLabel*>(line);
+    return label ? label->spoken() : QString();
+}
 
 bool IsLineItem(QObject* object)
 {
@@ -649,7 +675,7 @@ void WorkingWindow::readAloud()
     QStringList lines;
     for (int i = 0; i < lines_->count(); ++i) {
         if (QWidget* line = lines_->itemAt(i)->widget())
-            lines << line->accessibleName();
+            lines << SpokenOf(line);
     }
     QString why;
     if (!reader_->read(lines, &why)) {
