@@ -542,6 +542,47 @@ void NameGroup(QGroupBox* group)
 // caption would run through the first row of boxes. The caption takes only
 // the height of its letters: an Arabic face's line is far taller, and would
 // reach down to the boxes of the first row.
+// Whether Alt is held down in the program, the windows painted again when
+// that changes.
+class AltHeld : public QObject
+{
+  public:
+    static bool held() { return held_; }
+    static void watch(QApplication& app) { app.installEventFilter(new AltHeld(&app)); }
+
+  private:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt)
+                set(event->type() == QEvent::KeyPress);
+            break;
+        // Released elsewhere, after Alt+Tab to another program.
+        case QEvent::ApplicationDeactivate:
+            set(false);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    static void set(bool held)
+    {
+        if (held == held_)
+            return;
+        held_ = held;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->update();
+    }
+
+    static inline bool held_ = false;
+};
+
 class FrameStyle : public QProxyStyle
 {
   public:
@@ -552,15 +593,15 @@ class FrameStyle : public QProxyStyle
         return frame ? frame->font() : QApplication::font();
     }
 
-    // A mnemonic's letter is not underlined: an underline cuts an Arabic
-    // word apart where it starts and ends, so the caption would no longer
-    // read as the same word. Alt with the letter still presses the button,
-    // and assistive technology still names the key.
+    // A mnemonic's letter is underlined only while Alt is held, as desktops
+    // show them: an underline cuts an Arabic word apart where it starts and
+    // ends, so at other times the caption reads as the same word. Alt with
+    // the letter presses the button, and assistive technology names the key.
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override
     {
         if (hint == SH_UnderlineShortcut)
-            return 0;
+            return AltHeld::held() ? 1 : 0;
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 
@@ -812,6 +853,7 @@ void ApplyLayoutColours(QWidget* window)
 void InitProgram(QApplication& app)
 {
     QApplication::setStyle(new FrameStyle(QApplication::style()->name()));
+    AltHeld::watch(app);
     QAccessible::installFactory(DecorationFactory);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     // Every window shows the application's icon.

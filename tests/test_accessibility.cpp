@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -580,6 +581,15 @@ class TestAccessibility : public QObject
         QVERIFY(opened);
         QList<QPushButton*> found = opened->findChildren<QPushButton*>();
         QCOMPARE(found.size(), buttons);
+        // Underlined only while Alt is held.
+        const auto underlined = [&] {
+            return opened->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, found[0]);
+        };
+        QCOMPARE(underlined(), 0);
+        QTest::keyPress(found[0], Qt::Key_Alt);
+        QCOMPARE(underlined(), 1);
+        QTest::keyRelease(found[0], Qt::Key_Alt);
+        QCOMPARE(underlined(), 0);
         // Names taken now: a button may close its window.
         std::vector<std::pair<QPointer<QPushButton>, QKeySequence>> keys;
         QSet<QKeySequence> letters;
