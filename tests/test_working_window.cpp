@@ -81,6 +81,22 @@ QColor Ink(QLabel* line)
     return ink;
 }
 
+// The quadratic window with a, b and c typed, and its worked solution
+// opened from it.
+WorkingWindow* QuadraticWorking(const char* a, const char* b, const char* c,
+                                windows::Eq_V1_D2** solver)
+{
+    auto* window = OpenWindow<windows::Eq_V1_D2>(Show::Modeless);
+    *solver = window;
+    if (!window)
+        return nullptr;
+    Type(window->ui.Text1, QString::fromUtf8(a));
+    Type(window->ui.Text2, QString::fromUtf8(b));
+    Type(window->ui.Text3, QString::fromUtf8(c));
+    QTest::mouseClick(window->ui.Command4, Qt::LeftButton);
+    return OpenWorking(window);
+}
+
 } // namespace
 
 // What a screen reader is told of a line of the worked solution.
@@ -372,12 +388,8 @@ class TestWorkingWindow : public QObject
     // switches, and a later solve in the method chosen.
     void quadraticFollowsTheChosenMethod()
     {
-        auto* solver = OpenWindow<windows::Eq_V1_D2>(Show::Modeless);
-        Type(solver->ui.Text1, QStringLiteral("1"));
-        Type(solver->ui.Text2, QStringLiteral("-5"));
-        Type(solver->ui.Text3, QStringLiteral("6"));
-        QTest::mouseClick(solver->ui.Command4, Qt::LeftButton);
-        WorkingWindow* working = OpenWorking(solver);
+        windows::Eq_V1_D2* solver = nullptr;
+        WorkingWindow* working = QuadraticWorking("1", "-5", "6", &solver);
         QVERIFY(working);
         QComboBox* choice = MethodChoice(working);
         QVERIFY(choice);
@@ -466,12 +478,8 @@ class TestWorkingWindow : public QObject
         const QString settings = config_.filePath(QStringLiteral("talmraz/talmraz.conf"));
         QFile::remove(settings);
         const auto forget = qScopeGuard([&settings] { QFile::remove(settings); });
-        auto* quadratic = OpenWindow<windows::Eq_V1_D2>(Show::Modeless);
-        Type(quadratic->ui.Text1, QStringLiteral("1"));
-        Type(quadratic->ui.Text2, QStringLiteral("0"));
-        Type(quadratic->ui.Text3, QStringLiteral("-2"));
-        QTest::mouseClick(quadratic->ui.Command4, Qt::LeftButton);
-        WorkingWindow* working = OpenWorking(quadratic);
+        windows::Eq_V1_D2* quadratic = nullptr;
+        WorkingWindow* working = QuadraticWorking("1", "0", "-2", &quadratic);
         QVERIFY(working);
         QComboBox* choice = nullptr;
         for (QComboBox* box : working->findChildren<QComboBox*>()) {
@@ -535,12 +543,8 @@ class TestWorkingWindow : public QObject
 
     void copiesAndSaves()
     {
-        auto* window = OpenWindow<windows::Eq_V1_D2>(Show::Modeless);
-        Type(window->ui.Text1, QStringLiteral("2"));
-        Type(window->ui.Text2, QStringLiteral("-4"));
-        Type(window->ui.Text3, QStringLiteral("-3"));
-        QTest::mouseClick(window->ui.Command4, Qt::LeftButton);
-        WorkingWindow* working = OpenWorking(window);
+        windows::Eq_V1_D2* window = nullptr;
+        WorkingWindow* working = QuadraticWorking("2", "-4", "-3", &window);
         QVERIFY(working);
 
         QApplication::clipboard()->clear();
@@ -583,12 +587,8 @@ class TestWorkingWindow : public QObject
         QFETCH(QString, typed);
         QFETCH(QString, filter);
         QFETCH(QString, written);
-        auto* window = OpenWindow<windows::Eq_V1_D2>(Show::Modeless);
-        Type(window->ui.Text1, QStringLiteral("1"));
-        Type(window->ui.Text2, QStringLiteral("-2"));
-        Type(window->ui.Text3, QStringLiteral("-1"));
-        QTest::mouseClick(window->ui.Command4, Qt::LeftButton);
-        WorkingWindow* working = OpenWorking(window);
+        windows::Eq_V1_D2* window = nullptr;
+        WorkingWindow* working = QuadraticWorking("1", "-2", "-1", &window);
         QVERIFY(working);
         QTemporaryDir dir;
         testing::HandleModals(
@@ -623,12 +623,8 @@ class TestWorkingWindow : public QObject
     {
         const QPalette desktop = QApplication::palette();
         const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
-        auto* window = OpenWindow<windows::Eq_V1_D2>(Show::Modeless);
-        Type(window->ui.Text1, QStringLiteral("1"));
-        Type(window->ui.Text2, QStringLiteral("2"));
-        Type(window->ui.Text3, QStringLiteral("5"));
-        QTest::mouseClick(window->ui.Command4, Qt::LeftButton);
-        WorkingWindow* working = OpenWorking(window);
+        windows::Eq_V1_D2* window = nullptr;
+        WorkingWindow* working = QuadraticWorking("1", "2", "5", &window);
         QVERIFY(QTest::qWaitForWindowExposed(working));
         QLabel* message = nullptr;
         for (QLabel* line : working->findChildren<QLabel*>()) {
