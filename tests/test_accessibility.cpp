@@ -603,7 +603,11 @@ class TestAccessibility : public QObject
             letters << key;
             keys.emplace_back(button, key);
         }
-        for (const auto& [button, key] : keys) {
+        for (const auto& entry : keys) {
+            // Named copies: a lambda may not take a structured binding in
+            // clang 14.
+            const QPointer<QPushButton> button = entry.first;
+            const QKeySequence key = entry.second;
             if (!button)
                 continue;
             QWidget* top = button->window();
