@@ -7,20 +7,39 @@
 # Usage: with_accessibility_bus.sh test [arguments]
 set -u
 launcher=/usr/libexec/at-spi-bus-launcher
-for tool in dbus-run-session xvfb-run xauth "$launcher"; do
+for tool in dbus-run-session Xvfb "$launcher"; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is missing (Debian: dbus-daemon, xvfb, xauth, at-spi2-core)"
+    echo "skipped: $tool is missing (Debian: dbus-daemon, xvfb, at-spi2-core)"
     exit 77
   fi
 done
 if [ -z "${TALMRAZ_ON_ACCESSIBILITY_BUS:-}" ]; then
-  TALMRAZ_ON_ACCESSIBILITY_BUS=1 exec dbus-run-session -- xvfb-run -a "$0" "$@"
+  TALMRAZ_ON_ACCESSIBILITY_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
+# A display the server numbers itself: two runs at once (another build's
+# tests) never reach for the same one, as xvfb-run -a's guesses can.
+dir=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+xvfb=$!
+for _ in $(seq 100); do
+  [ -s "$dir/display" ] && break
+  sleep 0.1
+done
+if ! [ -s "$dir/display" ]; then
+  cat "$dir/log"
+  echo "Xvfb did not start"
+  kill "$xvfb" 2>/dev/null
+  rm -rf "$dir"
+  exit 1
+fi
+DISPLAY=:$(head -n 1 "$dir/display")
+export DISPLAY
 "$launcher" --launch-immediately &
 bus=$!
 # Qt asks the bus whether a screen reader is on; this says it is.
 QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@"
 status=$?
-kill "$bus"
-wait "$bus" 2>/dev/null
+kill "$bus" "$xvfb"
+wait "$bus" "$xvfb" 2>/dev/null
+rm -rf "$dir"
 exit $status
