@@ -19,7 +19,18 @@ fi
 
 work=$(mktemp -d)
 log=$work/orca.log
-trap 'kill $app $orca $bus 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+# Orca's speech goes to a speech-dispatcher of its own, whose sound goes
+# nowhere: with a real sound output missing, speaking blocks Orca, and what
+# it says is read from its log anyway.
+mkdir -p "$work/.config/speech-dispatcher"
+cat >"$work/.config/speech-dispatcher/speechd.conf" <<'CONF'
+AudioOutputMethod "libao"
+AddModule "espeak-ng" "sd_espeak-ng" ""
+AddModule "dummy" "sd_dummy" ""
+DefaultModule espeak-ng
+CONF
+echo "default_driver=null" >"$work/.libao"
+trap 'kill $app $orca $bus 2>/dev/null; pkill -f "socket-path $work/" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 "$launcher" --launch-immediately &
 bus=$!
 sleep 1
