@@ -5,6 +5,7 @@
 // computed here again, independently, from the equation and the value.
 #include "solvers/practice.h"
 #include "tests/support/exact_literal.h"
+#include "tests/support/in_order.h"
 #include "working/plain_text.h"
 
 #include <QRegularExpression>
@@ -357,13 +358,9 @@ class TestPractice : public QObject
                  !verdicts.isEmpty() &&
                      std::all_of(verdicts.begin(), verdicts.end(),
                                  [](const QString& v) { return v == "correct"; }));
-        qsizetype from = 0;
-        for (const QString& piece : feedback) {
-            const qsizetype at = text.indexOf(piece, from);
-            QVERIFY2(at >= 0, qPrintable("missing after position " + QString::number(from) + ": " +
-                                         piece + "\n" + text));
-            from = at + piece.size();
-        }
+        testing::ContainsInOrder(text, feedback);
+        if (QTest::currentTestFailed())
+            return;
     }
 
     // Every step of a substitution equals the value of the equation's left

@@ -5,6 +5,7 @@
 #include "solvers/messages.h"
 #include "solvers/working_parts.h"
 #include "tests/support/explained.h"
+#include "tests/support/in_order.h"
 #include "working/notation.h"
 #include "working/plain_text.h"
 #include "working/rounding.h"
@@ -311,13 +312,9 @@ class TestWorking : public QObject
         QFETCH(QStringList, numbers);
         QFETCH(QStringList, expected);
         const QString text = Readable(Explained(kind, numbers));
-        qsizetype from = 0;
-        for (const QString& piece : expected) {
-            const qsizetype at = text.indexOf(piece, from);
-            QVERIFY2(at >= 0, qPrintable("missing after position " + QString::number(from) + ": " +
-                                         piece + "\n" + text));
-            from = at + piece.size();
-        }
+        testing::ContainsInOrder(text, expected);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(!text.contains(QStringLiteral("✗")), qPrintable(text));
     }
 
@@ -568,13 +565,9 @@ class TestWorking : public QObject
         QFETCH(QStringList, numbers);
         QFETCH(QStringList, expected);
         const QString text = Readable(Explained("cramer3", numbers));
-        qsizetype from = 0;
-        for (const QString& piece : expected) {
-            const qsizetype at = text.indexOf(piece, from);
-            QVERIFY2(at >= 0, qPrintable("missing after position " + QString::number(from) + ": " +
-                                         piece + "\n" + text));
-            from = at + piece.size();
-        }
+        testing::ContainsInOrder(text, expected);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(!text.contains(QStringLiteral("✗")), qPrintable(text));
 
         const QString gauss = Readable(Explained("three", numbers));

@@ -81,6 +81,15 @@ QColor Ink(QLabel* line)
     return ink;
 }
 
+// A combo box's items, in order.
+QStringList ItemsOf(const QComboBox* choice)
+{
+    QStringList items;
+    for (int i = 0; i < choice->count(); ++i)
+        items << choice->itemText(i);
+    return items;
+}
+
 // The quadratic window with a, b and c typed, and its worked solution
 // opened from it.
 WorkingWindow* QuadraticWorking(const char* a, const char* b, const char* c,
@@ -331,10 +340,7 @@ class TestWorkingWindow : public QObject
         QVERIFY(working);
         QComboBox* choice = MethodChoice(working);
         QVERIFY(choice);
-        QStringList names;
-        for (int i = 0; i < choice->count(); ++i)
-            names << choice->itemText(i);
-        QCOMPARE(names, (QStringList{"المحددات (كرامر)", "الحذف", "التعويض"}));
+        QCOMPARE(ItemsOf(choice), (QStringList{"المحددات (كرامر)", "الحذف", "التعويض"}));
         QCOMPARE(choice->currentIndex(), 0);
         QVERIFY(Text(working).startsWith(QStringLiteral("خطوات الحل بقاعدة كرامر")));
 
@@ -393,10 +399,8 @@ class TestWorkingWindow : public QObject
         QVERIFY(working);
         QComboBox* choice = MethodChoice(working);
         QVERIFY(choice);
-        QStringList names;
-        for (int i = 0; i < choice->count(); ++i)
-            names << choice->itemText(i);
-        QCOMPARE(names, (QStringList{"القانون العام", "التحليل إلى العوامل", "إكمال المربع"}));
+        QCOMPARE(ItemsOf(choice),
+                 (QStringList{"القانون العام", "التحليل إلى العوامل", "إكمال المربع"}));
         // The next test starts from the general formula again.
         const auto back = qScopeGuard([choice = QPointer<QComboBox>(choice)] {
             if (choice)
@@ -447,10 +451,7 @@ class TestWorkingWindow : public QObject
         QVERIFY(working);
         QComboBox* choice = MethodChoice(working);
         QVERIFY(choice);
-        QStringList names;
-        for (int i = 0; i < choice->count(); ++i)
-            names << choice->itemText(i);
-        QCOMPARE(names, (QStringList{"الحذف (جاوس)", "المحددات (كرامر)"}));
+        QCOMPARE(ItemsOf(choice), (QStringList{"الحذف (جاوس)", "المحددات (كرامر)"}));
         QVERIFY(Text(working).startsWith(QStringLiteral("خطوات الحل بطريقة الحذف")));
 
         choice->setCurrentIndex(1);
@@ -487,10 +488,8 @@ class TestWorkingWindow : public QObject
                 choice = box;
         }
         QVERIFY(choice);
-        QStringList names;
-        for (int i = 0; i < choice->count(); ++i)
-            names << choice->itemText(i);
-        QCOMPARE(names, (QStringList{"كما في النافذة", "منزلتان عشريتان", "ثلاث منازل عشرية"}));
+        QCOMPARE(ItemsOf(choice),
+                 (QStringList{"كما في النافذة", "منزلتان عشريتان", "ثلاث منازل عشرية"}));
         QCOMPARE(choice->currentIndex(), 0);
         const auto drawn = [&working] {
             QStringList lines;
